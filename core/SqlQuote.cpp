@@ -1,0 +1,24 @@
+#include "core/SqlQuote.h"
+
+QString SqlQuote::escaped(const QString& text) {
+    QString out = text;
+    out.replace(QLatin1Char('\''), QLatin1String("''"));
+    return out;
+}
+
+QString SqlQuote::sqlText(const QString& text) {
+    return QLatin1Char('\'') + escaped(text) + QLatin1Char('\'');
+}
+
+bool SqlQuote::isDigits(const QString& value) {
+    if (value.isEmpty())
+        return false;
+    for (QChar c : value)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+bool SqlQuote::isOneOf(const QString& value, const QStringList& allowed) {
+    return allowed.contains(value, Qt::CaseSensitive);
+}

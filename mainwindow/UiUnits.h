@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QColor>
+#include <QPalette>
+#include <cstdint>
+
+// Sizes are given in twips (1/1440 inch): 15 twips per pixel at 96 dpi.
+namespace UiUnits {
+constexpr int twipsToPixels(int twips) { return (twips + 7) / 15; }
+constexpr int pixelsToTwips(int pixels) { return pixels * 15; }
+
+// Colours are given as 0x00BBGGRR, or as 0x80000000 + index for a system colour.
+QColor oleColor(std::uint32_t value);
+std::uint32_t toOleColor(const QColor& colour);
+} // namespace UiUnits
