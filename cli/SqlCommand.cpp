@@ -1,0 +1,3 @@
+#include "cli/Commands.h"
+
+int runSqlCommand(const QStringList&) { return 2; }
