@@ -74,6 +74,10 @@ private slots:
             << sel + "month(cdate([DDatum])) > '9' AND month(cdate([DDatum])) <= '12' ORDER BY ID"
             << ""
             << "7;8;9";
+        QTest::newRow("quoted digits first, compared numerically")
+            << "A" << sel + "'9' < month(cdate([DDatum])) ORDER BY ID"
+            << ""
+            << "7;8;9";
         QTest::newRow("month <= '3' numeric, not text")
             << "A" << sel + "Year([DDatum]) = 2026 AND month(cdate([DDatum])) <= '3' ORDER BY ID"
             << ""

@@ -17,20 +17,33 @@ private slots:
         QTest::newRow("brackets become quoted names")
             << "UPDATE tbKonten SET [Bezeichnung] = 'x' WHERE [KontoNr] = 1"
             << "UPDATE tbKonten SET \"Bezeichnung\" = 'x' WHERE \"KontoNr\" = 1";
-        QTest::newRow("month of cdate gets numeric affinity, one call")
-            << "SELECT * FROM t WHERE month(cdate([DDatum])) > '9'"
-            << "SELECT * FROM t WHERE CAST(month(\"DDatum\") AS INTEGER) > '9'";
-        QTest::newRow("year") << "SELECT * FROM t WHERE Year([DDatum]) = '2026'"
-                              << "SELECT * FROM t WHERE CAST(Year(\"DDatum\") AS INTEGER) = '2026'";
+        QTest::newRow("month of cdate against quoted digits: numbers, one call")
+            << "SELECT * FROM t WHERE month(cdate([DDatum])) > '9' AND month(cdate([DDatum]))<='12'"
+            << "SELECT * FROM t WHERE month(\"DDatum\") > 9 AND month(\"DDatum\")<=12";
+        QTest::newRow("year against quoted digits")
+            << "SELECT * FROM t WHERE Year([DDatum]) = '2026'"
+            << "SELECT * FROM t WHERE Year(\"DDatum\") = 2026";
+        QTest::newRow("year against a number") << "SELECT * FROM t WHERE Year([DDatum]) = 2026"
+                                               << "SELECT * FROM t WHERE Year(\"DDatum\") = 2026";
+        QTest::newRow("month against other text gets numeric affinity")
+            << "SELECT * FROM t WHERE Month([DDatum]) <> ' 9' OR Month(x) = y"
+            << "SELECT * FROM t WHERE CAST(Month(\"DDatum\") AS INTEGER) <> ' 9' OR "
+               "CAST(Month(x) AS INTEGER) = y";
+        QTest::newRow("literal first gets numeric affinity")
+            << "SELECT * FROM t WHERE '9' < Month(x)"
+            << "SELECT * FROM t WHERE '9' < CAST(Month(x) AS INTEGER)";
+        QTest::newRow("cdbl of cdate against numbers")
+            << "SELECT * FROM t WHERE CDbl(CDate([DDatum])) <= 46112 AND CDbl(CDate(x)) >= '46023'"
+            << "SELECT * FROM t WHERE belvix_serialday(\"DDatum\") <= 46112 AND "
+               "belvix_serialday(x) >= 46023";
         QTest::newRow("cdbl of cdate is the serial day")
             << "SELECT * FROM t ORDER BY CDbl(CDate([DDatum])), [ID]"
             << "SELECT * FROM t ORDER BY CAST(belvix_serialday(\"DDatum\") AS NUMERIC), \"ID\"";
         QTest::newRow("inner calls are not wrapped")
             << "SELECT * FROM t WHERE CLng(Month(CDate([DDatum]))) = 5"
-            << "SELECT * FROM t WHERE CAST(CLng(Month(\"DDatum\")) AS INTEGER) = 5";
-        QTest::newRow("spaces inside calls")
-            << "SELECT * FROM t WHERE MONTH ( CDATE ( x ) ) = 5"
-            << "SELECT * FROM t WHERE CAST(MONTH( x ) AS INTEGER) = 5";
+            << "SELECT * FROM t WHERE CLng(Month(\"DDatum\")) = 5";
+        QTest::newRow("spaces inside calls") << "SELECT * FROM t WHERE MONTH ( CDATE ( x ) ) = 5"
+                                             << "SELECT * FROM t WHERE MONTH( x ) = 5";
         QTest::newRow("cdate with more than one argument expression stays")
             << "SELECT Month(CDate(a) + 1) FROM t"
             << "SELECT CAST(Month(CDate(a) + 1) AS INTEGER) FROM t";

@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QString>
 #include <cmath>
+#include <cstring>
 #include <sqlite3.h>
 
 namespace {
@@ -32,11 +33,15 @@ constexpr int daysInMonth(int y, int m) {
     return m == 2 && isLeap(y) ? 29 : days[m - 1];
 }
 
+struct Civil {
+    int y = 0, m = 0, d = 0;
+};
+
 enum class Form { NotSimple, Invalid, Valid };
 
 // d.m.y with one or two digits for day and month and one, two or four for the year: the form
 // every stored date has. Anything else is left to the general reader.
-Form parseSimple(const char* p, qsizetype n, qint64& serial) {
+Form parseSimple(const char* p, qsizetype n, Civil& out) {
     qsizetype i = 0;
     auto number = [&](int maxDigits, int& value) {
         int digits = 0;
@@ -66,29 +71,70 @@ Form parseSimple(const char* p, qsizetype n, qint64& serial) {
         y += y < 30 ? 2000 : 1900;
     if (y < 1 || m < 1 || m > 12 || d < 1 || d > daysInMonth(y, m))
         return Form::Invalid;
-    serial = daysFromCivil(y, unsigned(m), unsigned(d)) - kSerialEpoch;
+    out = {y, m, d};
     return Form::Valid;
+}
+
+std::optional<Civil> civilFromText(const char* p, qsizetype n) {
+    // One statement asks for the year and the month of the same row's date, often twice:
+    // the last text read is remembered (one thread only).
+    static char lastText[16];
+    static qsizetype lastSize = -1;
+    static std::optional<Civil> lastResult;
+    if (n == lastSize && std::memcmp(p, lastText, size_t(n)) == 0)
+        return lastResult;
+
+    Civil c;
+    std::optional<Civil> result;
+    switch (parseSimple(p, n, c)) {
+    case Form::Valid:
+        result = c;
+        break;
+    case Form::Invalid:
+        break;
+    case Form::NotSimple:
+        if (const auto date = GermanFormat::parseDate(QString::fromUtf8(p, n)))
+            result = Civil{date->year(), date->month(), date->day()};
+        break;
+    }
+    if (n <= qsizetype(sizeof lastText)) {
+        std::memcpy(lastText, p, size_t(n));
+        lastSize = n;
+        lastResult = result;
+    }
+    return result;
+}
+
+qint64 serialFromCivil(const Civil& c) {
+    return daysFromCivil(c.y, unsigned(c.m), unsigned(c.d)) - kSerialEpoch;
 }
 
 enum class Arg { Null, Ok, Bad };
 
-Arg dateArgument(sqlite3_value* v, qint64& serial) {
+// A date argument as serial day (numbers) or as its parts (texts), whichever it comes as.
+struct DateArg {
+    bool isText = false;
+    qint64 serial = 0;
+    Civil civil;
+};
+
+Arg dateArgument(sqlite3_value* v, DateArg& out) {
     switch (sqlite3_value_type(v)) {
     case SQLITE_NULL:
         return Arg::Null;
     case SQLITE_INTEGER:
-        serial = sqlite3_value_int64(v);
+        out.serial = sqlite3_value_int64(v);
         return Arg::Ok;
     case SQLITE_FLOAT:
-        serial = qint64(std::floor(sqlite3_value_double(v)));
+        out.serial = qint64(std::floor(sqlite3_value_double(v)));
         return Arg::Ok;
     default: {
         const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
-        const int bytes = sqlite3_value_bytes(v);
-        const auto parsed = SqlFunctions::serialFromGermanText(QByteArrayView(text, bytes));
+        const auto parsed = civilFromText(text, sqlite3_value_bytes(v));
         if (!parsed)
             return Arg::Bad;
-        serial = *parsed;
+        out.isText = true;
+        out.civil = *parsed;
         return Arg::Ok;
     }
     }
@@ -140,8 +186,8 @@ void typeMismatch(sqlite3_context* ctx) {
 }
 
 void fnCDate(sqlite3_context* ctx, int, sqlite3_value** argv) {
-    qint64 serial = 0;
-    switch (dateArgument(argv[0], serial)) {
+    DateArg date;
+    switch (dateArgument(argv[0], date)) {
     case Arg::Null:
         sqlite3_result_null(ctx);
         return;
@@ -149,26 +195,25 @@ void fnCDate(sqlite3_context* ctx, int, sqlite3_value** argv) {
         typeMismatch(ctx);
         return;
     case Arg::Ok:
-        sqlite3_result_int64(ctx, serial);
+        sqlite3_result_int64(ctx, date.isText ? serialFromCivil(date.civil) : date.serial);
         return;
     }
 }
 
 template <bool wantYear> void fnYearMonth(sqlite3_context* ctx, int, sqlite3_value** argv) {
-    qint64 serial = 0;
-    switch (dateArgument(argv[0], serial)) {
+    DateArg date;
+    switch (dateArgument(argv[0], date)) {
     case Arg::Null:
         sqlite3_result_null(ctx);
         return;
     case Arg::Bad:
         typeMismatch(ctx);
         return;
-    case Arg::Ok: {
-        int y = 0, m = 0, d = 0;
-        SqlFunctions::civilFromSerial(serial, y, m, d);
-        sqlite3_result_int(ctx, wantYear ? y : m);
+    case Arg::Ok:
+        if (!date.isText)
+            SqlFunctions::civilFromSerial(date.serial, date.civil.y, date.civil.m, date.civil.d);
+        sqlite3_result_int(ctx, wantYear ? date.civil.y : date.civil.m);
         return;
-    }
     }
 }
 
@@ -264,19 +309,10 @@ void fnDate(sqlite3_context* ctx, int, sqlite3_value**) {
 } // namespace
 
 std::optional<qint64> SqlFunctions::serialFromGermanText(QByteArrayView utf8) {
-    qint64 serial = 0;
-    switch (parseSimple(utf8.data(), utf8.size(), serial)) {
-    case Form::Valid:
-        return serial;
-    case Form::Invalid:
+    const auto civil = civilFromText(utf8.data(), utf8.size());
+    if (!civil)
         return std::nullopt;
-    case Form::NotSimple:
-        break;
-    }
-    const auto date = GermanFormat::parseDate(QString::fromUtf8(utf8));
-    if (!date)
-        return std::nullopt;
-    return GermanFormat::serialDay(*date);
+    return serialFromCivil(*civil);
 }
 
 void SqlFunctions::civilFromSerial(qint64 serial, int& year, int& month, int& day) {

@@ -77,6 +77,12 @@ std::vector<Token> tokenize(const QString& s) {
             while (j < n && isWordChar(s[j]))
                 ++j;
             kind = Kind::Word;
+        } else if ((c == QLatin1Char('<') || c == QLatin1Char('>') || c == QLatin1Char('!') ||
+                    c == QLatin1Char('=')) &&
+                   j < n &&
+                   (s[j] == QLatin1Char('=') ||
+                    (c == QLatin1Char('<') && s[j] == QLatin1Char('>')))) {
+            ++j; // <= >= <> != ==
         } else if (c.isDigit() || (c == QLatin1Char('.') && j < n && s[j].isDigit())) {
             while (j < n && (s[j].isLetterOrNumber() || s[j] == QLatin1Char('.')))
                 ++j;
@@ -94,6 +100,26 @@ bool is(const Token& t, const char* word) {
 
 bool isPunct(const Token& t, char c) {
     return t.kind == Kind::Punct && t.text.size() == 1 && t.text[0] == QLatin1Char(c);
+}
+
+bool isComparison(const Token& t) {
+    if (t.kind != Kind::Punct)
+        return false;
+    static const QStringList ops = {
+        QStringLiteral("="),  QStringLiteral("<"),  QStringLiteral(">"),  QStringLiteral("<="),
+        QStringLiteral(">="), QStringLiteral("<>"), QStringLiteral("!="), QStringLiteral("==")};
+    return ops.contains(t.text);
+}
+
+// '12': a quoted literal of plain digits, short enough to be a whole number.
+bool isQuotedDigits(const Token& t) {
+    if (t.kind != Kind::String || t.text.size() < 3 || t.text.size() > 17 ||
+        !t.text.endsWith(QLatin1Char('\'')))
+        return false;
+    for (qsizetype i = 1; i + 1 < t.text.size(); ++i)
+        if (!t.text[i].isDigit() || t.text[i].unicode() > '9')
+            return false;
+    return true;
 }
 
 enum class Fn { None, Year, Month, CDbl, CLng, CDate, Other };
@@ -193,8 +219,7 @@ private:
                 if (fn != Fn::None && next < e && isPunct(at(next), '(')) {
                     const qsizetype close = matching(next, e);
                     if (close < e) {
-                        emitCall(fn, k.text, next + 1, close, insideFunction);
-                        i = close + 1;
+                        i = emitCall(fn, k.text, next + 1, close, e, insideFunction);
                         continue;
                     }
                 }
@@ -221,13 +246,26 @@ private:
     // Year, Month and CLng give whole numbers, CDbl a number. Outside another function
     // they get the type affinity of a numeric column through CAST, so that a comparison with
     // a quoted literal, "month(...) > '9'", converts the literal and compares numerically.
-    void emitCall(Fn fn, const QString& name, qsizetype argB, qsizetype argE, bool insideFunction) {
+    // The common case, a comparison with digits right after the call, is written as the
+    // comparison of two numbers instead: "month(...) > 9" (the same meaning, and the
+    // engine need not convert the literal again for every row).
+    // Returns the index of the first token after what it wrote.
+    qsizetype emitCall(Fn fn, const QString& name, qsizetype argB, qsizetype argE, qsizetype e,
+                       bool insideFunction) {
         const char* castTo = nullptr;
         if (fn == Fn::Year || fn == Fn::Month || fn == Fn::CLng)
             castTo = " AS INTEGER)";
         else if (fn == Fn::CDbl)
             castTo = " AS NUMERIC)";
-        const bool wrap = castTo && !insideFunction;
+        qsizetype op = -1, literal = -1;
+        if (castTo) {
+            op = nextSolid(argE + 1, e);
+            literal = op < e ? nextSolid(op + 1, e) : e;
+            if (op >= e || !isComparison(at(op)) || literal >= e ||
+                !(isQuotedDigits(at(literal)) || at(literal).kind == Kind::Number))
+                op = literal = -1;
+        }
+        const bool wrap = castTo && !insideFunction && literal < 0;
         if (wrap)
             out += QLatin1String("CAST(");
 
@@ -258,6 +296,13 @@ private:
         }
         if (wrap)
             out += QLatin1String(castTo);
+        if (literal < 0)
+            return argE + 1;
+        for (qsizetype i = argE + 1; i < literal; ++i)
+            out += at(i).text;
+        const QString& lit = at(literal).text;
+        out += at(literal).kind == Kind::String ? lit.mid(1, lit.size() - 2) : lit;
+        return literal + 1;
     }
 };
 
