@@ -32,7 +32,8 @@ void ImageButton::mouseReleaseEvent(QMouseEvent* event) {
 
 void ImageButton::mouseMoveEvent(QMouseEvent* event) {
     emit hovered();
-    QLabel::mouseMoveEvent(event);
+    // Kept here: passed on, the move would reach the frame behind and take the border away.
+    event->accept();
 }
 
 void ImageButton::enterEvent(QEnterEvent* event) {
