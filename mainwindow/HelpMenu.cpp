@@ -1,7 +1,8 @@
 #include "mainwindow/HelpMenu.h"
 
+#include "core/SystemTools.h"
+
 #include <QCoreApplication>
-#include <QDir>
 #include <QStringList>
 
 const QString HelpMenu::webAddress = QStringLiteral("https://belvix.example.org");
@@ -9,7 +10,8 @@ const QString HelpMenu::mailAddress = QStringLiteral("info@belvix.example.org");
 const QString HelpMenu::updatePage = QStringLiteral("https://belvix.example.org/updates.html");
 
 QString HelpMenu::helpDocument(const QString& programFolder) {
-    return QDir(programFolder).filePath(QStringLiteral("hilfe.htm"));
+    const SystemTools tools;
+    return tools.PathWithTrailingSeparator(programFolder) + QStringLiteral("hilfe.htm");
 }
 
 QString HelpMenu::helpDocument() {
