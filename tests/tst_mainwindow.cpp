@@ -162,6 +162,18 @@ private slots:
         QVERIFY(env.dialogs().verifyDone());
     }
 
+    void realMouseClick() {
+        TestEnv env;
+        frmMain w;
+        w.show();
+        QTest::mouseClick(image(w, 3), Qt::LeftButton, Qt::NoModifier, QPoint(8, 8));
+        QCOMPARE(shownPanel(w), 3);
+        // Released outside the picture: no click.
+        QTest::mousePress(image(w, 4), Qt::LeftButton, Qt::NoModifier, QPoint(8, 8));
+        QTest::mouseRelease(image(w, 4), Qt::LeftButton, Qt::NoModifier, QPoint(-20, 8));
+        QCOMPARE(shownPanel(w), 3);
+    }
+
     void fillFailureShowsPanelAnyway() {
         TestEnv env;
         frmMain w;
