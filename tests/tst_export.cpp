@@ -121,14 +121,16 @@ private slots:
         QTest::addColumn<QString>("prompt");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("defaultAnswer");
-        QTest::newRow("M") << "M"
-                           << "Geben Sie den Monat und das Jahr an:"
-                           << "Monat u. Jahr"
-                           << "12-2026";
+        QTest::addColumn<QDate>("today");
+        const QString monthPrompt = "Geben Sie den Monat und das Jahr an:";
+        QTest::newRow("M") << "M" << monthPrompt << "Monat u. Jahr"
+                           << "12-2026" << QDate(2026, 12, 11);
+        QTest::newRow("M without leading zero") << "M" << monthPrompt << "Monat u. Jahr"
+                                                << "5-2027" << QDate(2027, 5, 3);
         QTest::newRow("J") << "J"
                            << "Geben Sie das Jahr an:"
                            << "Jahr"
-                           << "2026";
+                           << "2026" << QDate(2026, 12, 11);
     }
 
     void secondPrompt() {
