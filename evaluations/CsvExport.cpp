@@ -8,6 +8,8 @@
 
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace CsvExport {
 
 namespace {
@@ -169,9 +171,11 @@ QString headerLine() {
 }
 
 QString csvField(const QString& value) {
-    const bool needsQuotes = value.contains(QLatin1Char(';')) || value.contains(QLatin1Char('"')) ||
-                             value.contains(QLatin1Char('\r')) || value.contains(QLatin1Char('\n'));
-    if (!needsQuotes)
+    const auto special = [](QChar c) {
+        return c == QLatin1Char(';') || c == QLatin1Char('"') || c == QLatin1Char('\r') ||
+               c == QLatin1Char('\n');
+    };
+    if (std::none_of(value.begin(), value.end(), special))
         return value;
     QString inner = value;
     inner.replace(QLatin1Char('"'), QLatin1String("\"\""));
@@ -204,13 +208,17 @@ Outcome writeFile(clsDatabase& db, const QString& statement, const QString& lett
     const QString path =
         (folder.isEmpty() ? DataFolder() : folder) + QLatin1Char('/') + fileName(letter, today);
 
+    QList<int> indexes;
+    for (const QString& column : columns)
+        indexes << rs->columnIndex(column); // -1 (an empty field) when the table lacks it
     QString content = QChar(0xFEFF) + headerLine() + QStringLiteral("\r\n");
-    QStringList fields;
     for (; !rs->Eof(); rs->MoveNext()) {
-        fields.clear();
-        for (const QString& column : columns)
-            fields << csvField(rs->text(column));
-        content += fields.join(QLatin1Char(';')) + QStringLiteral("\r\n");
+        for (qsizetype i = 0; i < indexes.size(); ++i) {
+            if (i > 0)
+                content += QLatin1Char(';');
+            content += csvField(rs->value(indexes[i]).toString());
+        }
+        content += QStringLiteral("\r\n");
     }
 
     // Written beside the old file and renamed over it at the end: a failure leaves the

@@ -30,9 +30,11 @@ std::optional<Money> sumShares(clsDatabase& db, const QString& sql, bool& failed
     if (rs->RecordCount() < 1)
         return std::nullopt;
     Money total;
+    const int amountColumn = rs->columnIndex(QStringLiteral("Betrag"));
+    const int rateColumn = rs->columnIndex(QStringLiteral("MWST_Satz"));
     for (; !rs->Eof(); rs->MoveNext()) {
-        const auto gross = Money::fromText(rs->text(QStringLiteral("Betrag")));
-        const auto rate = Money::fromText(rs->text(QStringLiteral("MWST_Satz")));
+        const auto gross = Money::fromText(rs->value(amountColumn).toString());
+        const auto rate = Money::fromText(rs->value(rateColumn).toString());
         if (!gross || !rate) {
             failed = true;
             continue;
