@@ -49,13 +49,8 @@ INSERT INTO tbKonten (KontoNr, Bezeichnung, Anfangsbestand, Stand) VALUES
     (1770, 'Umsatzsteuer', '0,00', '0,00'),
     (1800, 'Privatentnahmen', '0,00', '0,00'),
     (1890, 'Privateinlagen', '0,00', '0,00'),
-    (3400, 'Wareneingang 19 % Vorsteuer', '0,00', '0,00'),
     (4210, 'Miete', '0,00', '0,00'),
-    (4360, 'Versicherungen', '0,00', '0,00'),
-    (4600, 'Werbekosten', '0,00', '0,00'),
-    (4910, 'Porto', '0,00', '0,00'),
     (4920, 'Telefon', '0,00', '0,00'),
     (4930, 'Bürobedarf', '0,00', '0,00'),
-    (4970, 'Nebenkosten des Geldverkehrs', '0,00', '0,00'),
     (8300, 'Erlöse 7 % USt', '0,00', '0,00'),
     (8400, 'Erlöse 19 % USt', '0,00', '0,00');
