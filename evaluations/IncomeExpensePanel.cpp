@@ -121,6 +121,8 @@ public:
 
         m_period->clear();
         m_period->addItems(IncomeExpense::periodEntries());
+        // A freshly filled list shows no period: the totals belong to a choice the user made.
+        m_period->setCurrentIndex(-1);
         return ok;
     }
 

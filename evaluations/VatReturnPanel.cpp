@@ -111,6 +111,9 @@ public:
         m_quarter->addItems(VatReturn::periodEntries());
         m_month->clear();
         m_month->addItems(VatReturn::monthEntries());
+        // Freshly filled lists show no period: the result belongs to a choice the user made.
+        m_quarter->setCurrentIndex(-1);
+        m_month->setCurrentIndex(-1);
         return ok;
     }
 
