@@ -4,7 +4,7 @@
 #include "core/DbLocation.h"
 #include "core/SettingsStore.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTextStream>
 
@@ -38,10 +38,7 @@ int usage() {
 } // namespace
 
 int main(int argc, char** argv) {
-    // Widgets are never shown, but the evaluation code shares the panels' formatting.
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     if (args.value(0) == QLatin1String("--version")) {
         QTextStream(stdout) << BELVIX_VERSION_MAJOR << '.' << BELVIX_VERSION_MINOR << '.'
