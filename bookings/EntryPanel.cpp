@@ -8,6 +8,7 @@
 #include "core/clsDatabase.h"
 #include "mainwindow/ImageButton.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -196,6 +197,11 @@ EntryPanel::EntryPanel(QGroupBox* frame) : Panel(frame) {
     txtBetragNetto->setToolTip(QStringLiteral("Zu buchender Netto-Betrag"));
     txtBetragNetto->setEnabled(false);
     optNetto = named(new QRadioButton(QStringLiteral("Netto"), frame), QStringLiteral("optNetto"));
+    // A group of their own: the frame's automatic grouping would also reach into the type
+    // options below Frame3.
+    auto* modus = new QButtonGroup(frame);
+    modus->addButton(optBrutto);
+    modus->addButton(optNetto);
     form->addWidget(optNetto, zeile, 2);
     paar(QStringLiteral("Label30"), QStringLiteral("Netto:"), txtBetragNetto);
 

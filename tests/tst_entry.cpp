@@ -226,7 +226,10 @@ void TstEntry::amountMode() {
 
     f.edit("txtBetragNetto")->setText("50");
     const QString gross = f.edit("txtBetrag")->text();
+    f.option("optBetrieblEinnahme")->click();
     f.option("optBrutto")->click();
+    QVERIFY(!f.option("optNetto")->isChecked());
+    QVERIFY(f.option("optBetrieblEinnahme")->isChecked()); // the two groups are independent
     QVERIFY(f.edit("txtBetrag")->isEnabled());
     QVERIFY(!f.edit("txtBetragNetto")->isEnabled());
     QCOMPARE(f.setting("Brutto"), "true");
