@@ -1,3 +1,6 @@
+// Belvix: bookkeeping for small businesses. Everything lives in the library; see runProgram.
 #include "core/Startup.h"
 
-int main(int argc, char** argv) { return runProgram(argc, argv); }
+int main(int argc, char** argv) {
+    return runProgram(argc, argv);
+}

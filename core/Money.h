@@ -17,10 +17,13 @@ public:
     }
     static constexpr Money fromInt(std::int64_t whole) { return fromRaw(whole * 10000); }
 
-    // German number text ("1.234,5", "-7", "0,50"), rounded to four decimals;
-    // no value when the text is not a number or out of range.
+    // German number text ("1.234,5", "-7", "0,50"), rounded to four decimals (halves to the
+    // even neighbour, decided on the digits themselves); no value when the text is not a
+    // number or out of range.
     static std::optional<Money> fromText(const QString& text);
-    // Rounded to four decimals, halves to the even neighbour; no value when out of range.
+    // Rounded to four decimals, halves to the even neighbour; no value when out of range or
+    // not finite. The rounding is decided on the exact value of the double times 10000 (not
+    // on the rounded product), so 0.00005, whose double lies just above the half, gives 0,0001.
     static std::optional<Money> fromDouble(double value);
 
     constexpr std::int64_t raw() const { return m_units; }
