@@ -3,6 +3,7 @@
 #include "core/Clock.h"
 #include "core/Dialogs.h"
 #include "core/GermanFormat.h"
+#include "core/LocaleInfo.h"
 #include "core/Money.h"
 #include "core/SettingsStore.h"
 #include "core/clsDatabase.h"
@@ -18,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QLocale>
 #include <QPainter>
 #include <QRadioButton>
 #include <QStyledItemDelegate>
@@ -31,15 +31,6 @@ const QString kontenKopf =
     QStringLiteral("Konto-Nr.:               Beschreibungstext:                                    "
                    "                                                    Stand:");
 const QString keineKontoangabe = QStringLiteral("0\tKeine Kontoangabe");
-
-// The name of the user's country, shown after "Land: ".
-QString landName() {
-    const QLocale system = QLocale::system();
-    if (system.territory() == QLocale::AnyTerritory || system.language() == QLocale::C)
-        return QStringLiteral("Deutschland");
-    const QString name = system.nativeTerritoryName();
-    return name.isEmpty() ? QStringLiteral("Deutschland") : name;
-}
 
 bool alsWahr(const QString& text) {
     const QString t = text.trimmed();
@@ -348,7 +339,7 @@ bool EntryPanel::fill(clsDatabase& db) {
         if (rs->RecordCount() > 0) {
             for (; !rs->Eof(); rs->MoveNext())
                 cmbMWST->addItem(rs->text(QStringLiteral("MWST")));
-            lblLand->setText(QStringLiteral("Land: ") + landName());
+            lblLand->setText(QStringLiteral("Land: ") + LocaleInfo().CountryName());
         }
     } else {
         ok = false;

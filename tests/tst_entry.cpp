@@ -2,6 +2,7 @@
 // discard, driven through the widgets.
 #include "tst_entry_fixture.h"
 
+#include "core/LocaleInfo.h"
 #include "core/Money.h"
 
 #include <QGridLayout>
@@ -157,7 +158,7 @@ void TstEntry::fillListsAndProposals() {
     QCOMPARE(rates->itemText(0), "19");
     QCOMPARE(rates->itemText(2), "0");
     QCOMPARE(rates->currentText(), "7"); // put there after the fill
-    QCOMPARE(f.w<QLabel>("Label6(1)")->text(), "Land: Deutschland");
+    QCOMPARE(f.w<QLabel>("Label6(1)")->text(), "Land: " + LocaleInfo().CountryName());
 
     QComboBox* dates = f.combo("cmbDatum");
     QCOMPARE(dates->count(), 180);
