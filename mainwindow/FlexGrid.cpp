@@ -120,10 +120,18 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), m_model(new FlexGridMo
     connect(this, &QTableView::clicked, this, [this](const QModelIndex&) { emit rowClicked(); });
 }
 
-int FlexGrid::rows() const { return m_model->m_rows; }
-void FlexGrid::setRows(int rows) { m_model->resize(rows, m_model->m_cols); }
-int FlexGrid::cols() const { return m_model->m_cols; }
-void FlexGrid::setCols(int cols) { m_model->resize(m_model->m_rows, cols); }
+int FlexGrid::rows() const {
+    return m_model->m_rows;
+}
+void FlexGrid::setRows(int rows) {
+    m_model->resize(rows, m_model->m_cols);
+}
+int FlexGrid::cols() const {
+    return m_model->m_cols;
+}
+void FlexGrid::setCols(int cols) {
+    m_model->resize(m_model->m_rows, cols);
+}
 
 void FlexGrid::setFixedRows(int n) {
     m_fixedRows = m_model->fixedRows = std::max(0, n);
@@ -187,7 +195,9 @@ void FlexGrid::setColWidth(int col, int twips) {
         setColumnWidth(col, UiUnits::twipsToPixels(twips));
 }
 
-int FlexGrid::colWidth(int col) const { return UiUnits::pixelsToTwips(columnWidth(col)); }
+int FlexGrid::colWidth(int col) const {
+    return UiUnits::pixelsToTwips(columnWidth(col));
+}
 
 int FlexGrid::row() const {
     const QModelIndex current = currentIndex();

@@ -5,9 +5,20 @@
 #include <QIcon>
 #include <QMouseEvent>
 
+// The pictures live in the program library's resources; a static library must register them
+// itself before the first use.
+static void registerPictures() {
+    static const bool done = [] {
+        Q_INIT_RESOURCE(belvix);
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
 ImageButton::ImageButton(const QString& iconName, const QString& toolTip, QWidget* parent,
                          int sizeTwips)
     : QLabel(parent) {
+    registerPictures();
     const int side = UiUnits::twipsToPixels(sizeTwips);
     setFixedSize(side, side);
     setAlignment(Qt::AlignCenter);
@@ -32,7 +43,8 @@ void ImageButton::mouseReleaseEvent(QMouseEvent* event) {
 
 void ImageButton::mouseMoveEvent(QMouseEvent* event) {
     emit hovered();
-    QLabel::mouseMoveEvent(event);
+    // Kept here: passed on, the move would reach the frame behind and take the border away.
+    event->accept();
 }
 
 void ImageButton::enterEvent(QEnterEvent* event) {

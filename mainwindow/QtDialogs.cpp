@@ -33,8 +33,7 @@ void QtDialogs::message(MsgIcon icon, const QString& title, const QString& text)
     box.exec();
 }
 
-bool QtDialogs::askYesNo(MsgIcon icon, const QString& title, const QString& text,
-                         bool defaultYes) {
+bool QtDialogs::askYesNo(MsgIcon icon, const QString& title, const QString& text, bool defaultYes) {
     QMessageBox box(toQt(icon), title, text, QMessageBox::Yes | QMessageBox::No,
                     QApplication::activeWindow());
     box.setDefaultButton(defaultYes ? QMessageBox::Yes : QMessageBox::No);

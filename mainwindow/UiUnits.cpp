@@ -1,6 +1,7 @@
 #include "mainwindow/UiUnits.h"
 
 #include <QApplication>
+#include <QWidget>
 
 namespace {
 
@@ -35,4 +36,9 @@ QColor UiUnits::oleColor(std::uint32_t value) {
 std::uint32_t UiUnits::toOleColor(const QColor& colour) {
     return std::uint32_t(colour.red()) | (std::uint32_t(colour.green()) << 8) |
            (std::uint32_t(colour.blue()) << 16);
+}
+
+void UiUnits::placeTwips(QWidget* widget, int left, int top, int width, int height) {
+    widget->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
+                        twipsToPixels(height));
 }

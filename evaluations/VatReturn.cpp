@@ -1,0 +1,129 @@
+#include "evaluations/VatReturn.h"
+
+#include "core/SqlQuote.h"
+#include "core/clsDatabase.h"
+#include "evaluations/IncomeExpense.h"
+
+namespace VatReturn {
+
+namespace {
+
+const QString kSelect =
+    QStringLiteral("SELECT Betrag, Eingang, Ausgang, MWST_Satz FROM tbBuchungen WHERE "
+                   "Year([DDatum]) = ");
+
+// The input-tax statement is the collected-VAT one with its last flag name changed.
+QString paidFromCollected(const QString& collected) {
+    QString paid = collected;
+    const int at = paid.lastIndexOf(QLatin1String("Eingang"));
+    paid.replace(at, 7, QStringLiteral("Ausgang"));
+    return paid;
+}
+
+// Adds up the VAT shares of a statement's rows; no value when the statement has no row.
+std::optional<Money> sumShares(clsDatabase& db, const QString& sql, bool& failed) {
+    auto rs = db.query(sql);
+    if (!rs) {
+        failed = true;
+        return std::nullopt;
+    }
+    if (rs->RecordCount() < 1)
+        return std::nullopt;
+    Money total;
+    const int amountColumn = rs->columnIndex(QStringLiteral("Betrag"));
+    const int rateColumn = rs->columnIndex(QStringLiteral("MWST_Satz"));
+    for (; !rs->Eof(); rs->MoveNext()) {
+        const auto gross = Money::fromText(rs->value(amountColumn).toString());
+        const auto rate = Money::fromText(rs->value(rateColumn).toString());
+        if (!gross || !rate) {
+            failed = true;
+            continue;
+        }
+        total += MwstAnteil(*gross, *rate);
+    }
+    return total;
+}
+
+} // namespace
+
+QStringList periodEntries() {
+    return IncomeExpense::periodEntries();
+}
+
+QStringList monthEntries() {
+    QStringList months;
+    for (int m = 1; m <= 12; ++m)
+        months << QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'));
+    return months;
+}
+
+std::optional<Statements> periodStatements(const QString& entry, int currentYear) {
+    static const QString pieces[] = {
+        QStringLiteral(" AND MWST_Satz <> '0' And Eingang = '1'"),
+        QStringLiteral(" AND MWST_Satz > '0' And Eingang = '1'"),
+        QStringLiteral(" AND month(cdate([DDatum])) >= '10' AND MWST_Satz > '0' AND Eingang = '1'"),
+        QStringLiteral(" AND month(cdate([DDatum])) <= '3' AND MWST_Satz > '0' AND Eingang = '1'"),
+        QStringLiteral(" AND month(cdate([DDatum])) > '3' AND month(cdate([DDatum])) <= '6' AND "
+                       "MWST_Satz > '0' AND Eingang = '1'"),
+        QStringLiteral(" AND month(cdate([DDatum])) > '6' AND month(cdate([DDatum])) <= '9' AND "
+                       "MWST_Satz > '0' AND Eingang = '1'"),
+        QStringLiteral(" AND month(cdate([DDatum])) > '9' AND month(cdate([DDatum])) <= '12' AND "
+                       "MWST_Satz > '0' AND Eingang = '1'"),
+    };
+    const int index = periodEntries().indexOf(entry);
+    if (index < 0)
+        return std::nullopt;
+    const bool previousYear = index == 0 || index == 2;
+    Statements s;
+    s.collected =
+        kSelect + QString::number(previousYear ? currentYear - 1 : currentYear) + pieces[index];
+    s.paid = paidFromCollected(s.collected);
+    return s;
+}
+
+std::optional<Statements> monthStatements(const QString& entry, int currentYear) {
+    // Only the fixed entries get here, so the month number pasted bare is always 1 to 12.
+    if (!SqlQuote::isOneOf(entry, monthEntries()))
+        return std::nullopt;
+    Statements s;
+    s.collected =
+        kSelect + QString::number(currentYear) + QStringLiteral(" AND month(cdate([DDatum])) = ") +
+        QString::number(entry.toInt()) + QStringLiteral(" AND MWST_Satz > '0' AND Eingang = '1'");
+    s.paid = paidFromCollected(s.collected);
+    return s;
+}
+
+QString initialInfoText() {
+    return QStringLiteral("Info-Text:");
+}
+
+QString infoSentence(const QString& differenceText) {
+    if (differenceText.contains(QLatin1Char('-')))
+        return QStringLiteral("Das Finanzamt bekommt von Ihnen ") + differenceText.mid(1) +
+               QStringLiteral(" Euro.");
+    return QStringLiteral("Sie bekommen vom Finanzamt ") + differenceText +
+           QStringLiteral(" Euro zurückerstattet.");
+}
+
+Result compute(clsDatabase& db, const Statements& statements) {
+    Result r;
+    const auto collected = sumShares(db, statements.collected, r.failed);
+    const auto paid = sumShares(db, statements.paid, r.failed);
+    if (r.failed) {
+        r.infoText = initialInfoText();
+        return r;
+    }
+    if (collected) {
+        r.collected = *collected;
+        r.collectedText = r.collected.format00();
+    }
+    if (paid) {
+        r.paid = *paid;
+        r.paidText = r.paid.format00();
+    }
+    r.differenceText = (r.paid - r.collected).format00();
+    r.infoText = infoSentence(r.differenceText);
+    return r;
+}
+
+} // namespace VatReturn
