@@ -5,6 +5,7 @@
 #include "core/SettingsStore.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QTextStream>
 
 namespace {
@@ -14,6 +15,15 @@ QString defaultDataFile() {
     const QString configured =
         SettingsStore::read(QStringLiteral("DB"), QStringLiteral("Pfad"), QString());
     return configured.isEmpty() ? DataFolder() + QStringLiteral("/RiDu.lgr") : configured;
+}
+
+// --db names the data file exactly, whatever its name: the folder and the file name are set
+// apart (start-up's own rule takes the name to be RiDu.lgr).
+void useDataFile(const QString& path) {
+    const QFileInfo info(path);
+    DbLocation::DbPfad = path;
+    DbLocation::DbOrdner = info.path() + QLatin1Char('/');
+    DbLocation::DbDatei = info.fileName();
 }
 
 int usage() {
@@ -29,8 +39,8 @@ int usage() {
 
 int main(int argc, char** argv) {
     // Widgets are never shown, but the evaluation code shares the panels' formatting.
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
-                                                                    : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     if (args.value(0) == QLatin1String("--version")) {
@@ -48,7 +58,10 @@ int main(int argc, char** argv) {
     }
     if (args.isEmpty())
         return usage();
-    DbLocation::set(dataFile.isEmpty() ? defaultDataFile() : dataFile);
+    if (dataFile.isEmpty())
+        DbLocation::set(defaultDataFile());
+    else
+        useDataFile(dataFile);
 
     const QString command = args.takeFirst();
     if (command == QLatin1String("sql"))

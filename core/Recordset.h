@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -11,6 +12,15 @@
 class Recordset {
 public:
     Recordset(QStringList columns, std::vector<QVariant> cells);
+
+    // The form the data store fills: all cells of all rows as one block of UTF-8 text, each
+    // cell a span of it (row-major); a span of length -1 is a missing value. Reading a large
+    // result thus costs no allocation per cell; texts are made when a field is asked for.
+    struct Span {
+        quint32 offset;
+        qint32 length;
+    };
+    Recordset(QStringList columns, QByteArray text, std::vector<Span> spans);
 
     int RecordCount() const { return m_rowCount; }
     bool Eof() const { return m_current >= m_rowCount; }
@@ -29,7 +39,9 @@ public:
 
 private:
     QStringList m_columns;
-    std::vector<QVariant> m_cells; // row-major
+    std::vector<QVariant> m_cells; // unused: the cells are kept as text and spans below
+    QByteArray m_text;
+    std::vector<Span> m_spans; // row-major
     int m_rowCount = 0;
     int m_current = 0;
 };

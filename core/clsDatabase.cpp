@@ -1,9 +1,28 @@
-// Minimal first version: runs statements as they are. The translation layer replaces it.
 #include "core/clsDatabase.h"
 
 #include "core/Dialogs.h"
+#include "core/sql/SqlFunctions.h"
+#include "core/sql/SqlTranslator.h"
 
 #include <sqlite3.h>
+
+namespace {
+
+// The old engine's texts for statements it could not take as one statement.
+const char* const kNoStatement =
+    "Ungültige SQL-Anweisung; 'DELETE', 'INSERT', 'PROCEDURE', 'SELECT' oder 'UPDATE' erwartet.";
+const char* const kTextAfterEnd = "Zeichen nach dem Ende der SQL-Anweisung gefunden.";
+
+QString engineText(sqlite3* db) {
+    return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
+}
+
+struct Statement {
+    sqlite3_stmt* st = nullptr;
+    ~Statement() { sqlite3_finalize(st); }
+};
+
+} // namespace
 
 clsDatabase::clsDatabase() = default;
 
@@ -15,19 +34,30 @@ clsDatabase::~clsDatabase() {
 
 bool clsDatabase::openConnection(const QString& path) {
     closeConnection();
+    if (path.isEmpty()) {
+        // SQLite would open a private temporary database for an empty name.
+        m_lastError = QStringLiteral("unable to open database file");
+        return false;
+    }
+    // Never SQLITE_OPEN_CREATE: a missing data file is a failure, not a new empty file.
     if (sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) !=
         SQLITE_OK) {
-        m_lastError = QString::fromUtf8(sqlite3_errmsg(m_db));
+        m_lastError = engineText(m_db);
         closeConnection();
         return false;
     }
     sqlite3_busy_timeout(m_db, 5000);
+    if (!SqlFunctions::registerAll(m_db)) {
+        m_lastError = engineText(m_db);
+        closeConnection();
+        return false;
+    }
     return true;
 }
 
 void clsDatabase::closeConnection() {
     if (m_db)
-        sqlite3_close(m_db);
+        sqlite3_close_v2(m_db);
     m_db = nullptr;
 }
 
@@ -45,39 +75,66 @@ std::unique_ptr<Recordset> clsDatabase::GetDB(const QString& C, const QString& s
                                               const QString& strPath, const QString& strFile) {
     m_lastFailed = false;
     m_lastError.clear();
+    // Every call outside a transaction gets a connection of its own.
     if (!m_inTransaction && !openConnection(strPath + strFile)) {
         fail(strPath, strFile, m_lastError);
         return nullptr;
     }
-    if (C != QLatin1String("A") && C != QLatin1String("B"))
+    const bool isQuery = C == QLatin1String("A");
+    if (!isQuery && C != QLatin1String("B"))
         return nullptr;
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(m_db, strSQL.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) {
-        fail(strPath, strFile, QString::fromUtf8(sqlite3_errmsg(m_db)));
+
+    const QByteArray sql = SqlTranslator::translateCached(strSQL);
+    Statement stmt;
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v2(m_db, sql.constData(), int(sql.size()), &stmt.st, &tail) != SQLITE_OK) {
+        fail(strPath, strFile, engineText(m_db));
         return nullptr;
     }
-    QStringList columns;
-    for (int c = 0; c < sqlite3_column_count(st); ++c)
-        columns << QString::fromUtf8(sqlite3_column_name(st, c));
-    std::vector<QVariant> cells;
-    int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        for (int c = 0; c < columns.size(); ++c) {
-            if (sqlite3_column_type(st, c) == SQLITE_NULL)
-                cells.emplace_back();
-            else
-                cells.emplace_back(QString::fromUtf8(
-                    reinterpret_cast<const char*>(sqlite3_column_text(st, c))));
+    if (!stmt.st) {
+        fail(strPath, strFile, QString::fromUtf8(kNoStatement));
+        return nullptr;
+    }
+    // One text, one statement: whatever follows a semicolon is refused, not silently dropped
+    // or run.
+    if (tail && *tail) {
+        Statement rest;
+        const char* more = nullptr;
+        if (sqlite3_prepare_v2(m_db, tail, -1, &rest.st, &more) != SQLITE_OK || rest.st) {
+            fail(strPath, strFile, QString::fromUtf8(kTextAfterEnd));
+            return nullptr;
         }
     }
-    sqlite3_finalize(st);
+
+    const int columnCount = sqlite3_column_count(stmt.st);
+    QByteArray text;
+    std::vector<Recordset::Span> spans;
+    int rc;
+    while ((rc = sqlite3_step(stmt.st)) == SQLITE_ROW) {
+        if (!isQuery)
+            continue;
+        for (int c = 0; c < columnCount; ++c) {
+            if (sqlite3_column_type(stmt.st, c) == SQLITE_NULL) {
+                spans.push_back({0, -1});
+                continue;
+            }
+            const auto* cell = reinterpret_cast<const char*>(sqlite3_column_text(stmt.st, c));
+            const int bytes = sqlite3_column_bytes(stmt.st, c);
+            spans.push_back({quint32(text.size()), qint32(bytes)});
+            text.append(cell, bytes);
+        }
+    }
     if (rc != SQLITE_DONE) {
-        fail(strPath, strFile, QString::fromUtf8(sqlite3_errmsg(m_db)));
+        fail(strPath, strFile, engineText(m_db));
         return nullptr;
     }
-    if (C == QLatin1String("A"))
-        return std::make_unique<Recordset>(columns, std::move(cells));
-    return nullptr;
+    if (!isQuery)
+        return nullptr;
+    QStringList columns;
+    columns.reserve(columnCount);
+    for (int c = 0; c < columnCount; ++c)
+        columns << QString::fromUtf8(sqlite3_column_name(stmt.st, c));
+    return std::make_unique<Recordset>(std::move(columns), std::move(text), std::move(spans));
 }
 
 bool clsDatabase::command(const QString& sql) {
@@ -86,13 +143,24 @@ bool clsDatabase::command(const QString& sql) {
 }
 
 bool clsDatabase::BeginTransaction(const QString& strPath, const QString& strFile) {
+    m_lastFailed = false;
+    m_lastError.clear();
+    if (m_inTransaction)
+        return false; // no nesting: the running transaction stays as it is
     if (!openConnection(strPath + strFile)) {
         fail(strPath, strFile, m_lastError);
         return false;
     }
-    sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    // IMMEDIATE takes the write lock now, so a later statement cannot fail on it half way.
+    if (sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        fail(strPath, strFile, engineText(m_db));
+        closeConnection();
+        return false;
+    }
     m_inTransaction = true;
     m_transactionFailed = false;
+    m_transactionPath = strPath;
+    m_transactionFile = strFile;
     return true;
 }
 
@@ -100,21 +168,30 @@ bool clsDatabase::CommitTransaction() {
     if (!m_inTransaction)
         return false;
     if (m_transactionFailed) {
+        // The failed statement has shown its message already.
         RollbackTransaction();
         return false;
     }
-    const bool ok = sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
-    if (!ok)
-        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        const QString error = engineText(m_db);
+        if (!sqlite3_get_autocommit(m_db))
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        m_inTransaction = false;
+        fail(m_transactionPath, m_transactionFile, error);
+        closeConnection();
+        return false;
+    }
     m_inTransaction = false;
     closeConnection();
-    return ok;
+    return true;
 }
 
 void clsDatabase::RollbackTransaction() {
     if (!m_inTransaction)
         return;
-    sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (!sqlite3_get_autocommit(m_db))
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
     m_inTransaction = false;
+    m_transactionFailed = false;
     closeConnection();
 }

@@ -57,4 +57,6 @@ private:
     bool m_transactionFailed = false;
     bool m_lastFailed = false;
     QString m_lastError;
+    QString m_transactionPath; // where the running transaction's data file lies
+    QString m_transactionFile;
 };

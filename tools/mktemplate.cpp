@@ -1,9 +1,23 @@
-// Build-time tool: creates the template data file from the schema script.
+// Build-time tool: creates the template data file from the schema script. The file is built
+// under a temporary name and moved into place only when the whole script ran, so a failed
+// build never leaves a half-made template behind.
 #include <cstdio>
 #include <fstream>
 #include <sqlite3.h>
 #include <sstream>
 #include <string>
+
+namespace {
+
+int failWith(sqlite3* db, const std::string& tmp, const char* what, const char* detail) {
+    std::fprintf(stderr, "%s: %s\n", what, detail ? detail : "?");
+    if (db)
+        sqlite3_close(db);
+    std::remove(tmp.c_str());
+    return 1;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -20,21 +34,19 @@ int main(int argc, char** argv) {
     const std::string tmp = std::string(argv[2]) + ".tmp";
     std::remove(tmp.c_str());
     sqlite3* db = nullptr;
-    if (sqlite3_open(tmp.c_str(), &db) != SQLITE_OK) {
-        std::fprintf(stderr, "cannot create %s\n", tmp.c_str());
-        return 1;
-    }
+    if (sqlite3_open_v2(tmp.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK)
+        return failWith(db, tmp, "cannot create", tmp.c_str());
+    const std::string all = "BEGIN;\n" + script.str() + "\nCOMMIT;";
     char* err = nullptr;
-    if (sqlite3_exec(db, script.str().c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
-        std::fprintf(stderr, "schema failed: %s\n", err ? err : "?");
+    if (sqlite3_exec(db, all.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
+        const std::string detail = err ? err : "?";
         sqlite3_free(err);
-        sqlite3_close(db);
-        return 1;
+        return failWith(db, tmp, "schema failed", detail.c_str());
     }
-    sqlite3_close(db);
-    if (std::rename(tmp.c_str(), argv[2]) != 0) {
-        std::fprintf(stderr, "cannot write %s\n", argv[2]);
-        return 1;
-    }
+    if (sqlite3_close(db) != SQLITE_OK)
+        return failWith(nullptr, tmp, "cannot close", tmp.c_str());
+    if (std::rename(tmp.c_str(), argv[2]) != 0)
+        return failWith(nullptr, tmp, "cannot write", argv[2]);
     return 0;
 }

@@ -1,5 +1,8 @@
 -- The template data file. STRICT tables make the engine refuse what does not fit, as the
--- old engine did: an account number that is no number does not go in.
+-- old engine did: an account number that is no number does not go in. Rates, flags, dates,
+-- amounts and the account numbers of bookings are texts: statements compare them with quoted
+-- texts. The keys of bookings and rates are assigned by the engine and only grow
+-- (AUTOINCREMENT never hands out the key of a deleted row again).
 CREATE TABLE tbBuchungen (
     ID INTEGER PRIMARY KEY AUTOINCREMENT,
     DDatum TEXT,
@@ -37,6 +40,8 @@ CREATE TABLE tbErinnerungen (
 
 INSERT INTO tbMWST (MWST, Standard) VALUES ('19', '0'), ('7', '0'), ('0', '0');
 
+-- A starting chart of accounts after the SKR03 numbering; 1570 and 1770 take the VAT shares
+-- of every posting.
 INSERT INTO tbKonten (KontoNr, Bezeichnung, Anfangsbestand, Stand) VALUES
     (1000, 'Kasse', '0,00', '0,00'),
     (1200, 'Bank', '0,00', '0,00'),
