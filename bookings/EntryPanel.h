@@ -1,0 +1,69 @@
+#pragma once
+
+#include "bookings/Posting.h"
+#include "mainwindow/Panel.h"
+
+class ImageButton;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QRadioButton;
+
+// Panel 0: the account list and the inputs of one booking; the save image checks the
+// inputs and posts the booking.
+class EntryPanel final : public Panel {
+    Q_OBJECT
+public:
+    explicit EntryPanel(QGroupBox* frame);
+
+    bool fill(clsDatabase& db) override;
+    void beforePanelSwitch() override;
+    void afterPanelFill(const QString& actTax) override;
+    void pointerOverBackground() override;
+
+    // True while "Beide Kontenstände vermindern" is ticked for an expense.
+    bool beideVermindern() const { return m_beideVermindern; }
+
+    // The entry as the controls hold it.
+    Buchungseingabe eingabe() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void artGewaehlt(QRadioButton* option);
+    void beideVermindernNeu();
+    void rueckerstattungWarnen();
+    void modusAnwenden();
+    void neuBerechnen(bool satzAusListe);
+    void verwerfen();
+    void speichern();
+    void alleArtenAbwaehlen();
+    bool pruefen();
+    void fehlt(const QString& text, QWidget* fokus);
+
+    QListWidget* lstKonten;
+    QRadioButton* optBetrieblEinnahme;
+    QRadioButton* optBetrieblAusgabe;
+    QRadioButton* optNix;
+    QCheckBox* sevCheck2;
+    QCheckBox* sevCheck1;
+    QComboBox* cmbHaben;
+    QComboBox* cmbSoll;
+    QLineEdit* txtBetrag;
+    QLineEdit* txtBetragNetto;
+    QRadioButton* optBrutto;
+    QRadioButton* optNetto;
+    QLineEdit* Text1;
+    QComboBox* cmbMWST;
+    QCheckBox* chkBuchen;
+    QComboBox* cmbDatum;
+    QLineEdit* Text2;
+    QLabel* lblLand;
+    ImageButton* Image2;
+    ImageButton* Image3;
+    bool m_beideVermindern = false;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "mainwindow/Panel.h"
+
+class FlexGrid;
+class ImageButton;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+
+// Panel 2: every booking, a search over one of three fields, and the refusal to delete.
+class SearchPanel final : public Panel {
+    Q_OBJECT
+public:
+    explicit SearchPanel(QGroupBox* frame);
+
+    bool fill(clsDatabase& db) override;
+    void pointerOverBackground() override;
+
+private:
+    void suchen();
+
+    FlexGrid* vsFG1;
+    QLineEdit* Text3;
+    ImageButton* Image4;
+    ImageButton* Image5;
+    QComboBox* cmbSuche;
+    QLineEdit* txtSuche;
+    QPushButton* cmdSuchen;
+};
