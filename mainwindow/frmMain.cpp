@@ -117,12 +117,15 @@ void frmMain::buildPanels() {
         m_frame2[size_t(i)] = frame;
     }
 
-    m_lblversion = new QLabel(m_frame2[0]);
-    m_lblversion->setObjectName(QStringLiteral("lblversion"));
-    m_lblversion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    placeTwips(m_lblversion, 9615 - 4095 - 120, 7695 - 255 - 90, 4095, 255);
-
     m_panels[0] = makeEntryPanel(m_frame2[0]);
+    // The entry panel lays out its own version line at its foot; the window only fills it.
+    m_lblversion = m_frame2[0]->findChild<QLabel*>(QStringLiteral("lblversion"));
+    if (!m_lblversion) {
+        m_lblversion = new QLabel(m_frame2[0]);
+        m_lblversion->setObjectName(QStringLiteral("lblversion"));
+        m_lblversion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        placeTwips(m_lblversion, 9615 - 4095 - 120, 7695 - 255 - 90, 4095, 255);
+    }
     m_panels[1] = makeOverviewPanel(m_frame2[1]);
     m_panels[2] = makeSearchPanel(m_frame2[2]);
     m_panels[3] = makeIncomeExpensePanel(m_frame2[3]);
