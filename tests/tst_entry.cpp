@@ -1,6 +1,6 @@
 // The booking entry panel: its controls, the fill, the reactions to every input and the
 // discard, driven through the widgets.
-#include "tst_entry_fixture.h"
+#include "support/EntryFixture.h"
 
 #include "core/LocaleInfo.h"
 #include "core/Money.h"

@@ -1,6 +1,6 @@
 // Saving a booking: the checks in their order, the stored row, the balance moves, the voucher
 // counter, and that a failed statement leaves nothing behind.
-#include "tst_entry_fixture.h"
+#include "support/EntryFixture.h"
 
 #include "bookings/Posting.h"
 
