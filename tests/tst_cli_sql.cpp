@@ -49,6 +49,19 @@ private slots:
         QVERIFY(!r.err.contains(QLatin1String("Fehler")));
     }
 
+    // Expression columns are named as the user wrote them, not as the engine runs them.
+    void expressionColumnsKeepTheirWrittenNames() {
+        TestEnv env;
+        env.exec(QStringLiteral(
+            "INSERT INTO tbBuchungen(DDatum,Betrag,Bemerkungen) VALUES('31.12.2025','1,00','x')"));
+        const Run r = cli({QStringLiteral("--db"), env.dataFile(), QStringLiteral("sql"),
+                           QStringLiteral("SELECT CDbl(CDate([DDatum])), Year([DDatum]) AS Jahr, "
+                                          "month(cdate([DDatum])) > '9', [ID] FROM tbBuchungen")});
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.out, QStringLiteral("CDbl(CDate([DDatum]))\tJahr\tmonth(cdate([DDatum])) > "
+                                       "'9'\tID\n46022\t2025\t1\t1\n"));
+    }
+
     void commandPrintsNothingAndChangesTheFile() {
         TestEnv env;
         const Run r =

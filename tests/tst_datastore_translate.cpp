@@ -46,7 +46,23 @@ private slots:
                                              << "SELECT * FROM t WHERE MONTH( x ) = 5";
         QTest::newRow("cdate with more than one argument expression stays")
             << "SELECT Month(CDate(a) + 1) FROM t"
-            << "SELECT CAST(Month(CDate(a) + 1) AS INTEGER) FROM t";
+            << "SELECT CAST(Month(CDate(a) + 1) AS INTEGER) AS \"Month(CDate(a) + 1)\" FROM t";
+        QTest::newRow("result columns keep the names they are written with")
+            << "SELECT DISTINCT CDbl(CDate('31.12.2025')), [ID], t.[x], Month([d]) > '9', "
+               "Year([d]) AS Jahr, Year([d]) \"J\", Instr(1,a,'b'), ([a]) FROM t WHERE Year([d]) = "
+               "1"
+            << "SELECT DISTINCT CAST(belvix_serialday('31.12.2025') AS NUMERIC) AS "
+               "\"CDbl(CDate('31.12.2025'))\", \"ID\", t.\"x\", Month(\"d\") > 9 AS "
+               "\"Month([d]) > '9'\", CAST(Year(\"d\") AS INTEGER) AS Jahr, CAST(Year(\"d\") AS "
+               "INTEGER) \"J\", Instr(1,a,'b'), (\"a\") AS \"([a])\" FROM t WHERE Year(\"d\") = 1";
+        QTest::newRow("column names with quotes, select without from, select into")
+            << "SELECT Year(\"a\"), CLng('5') ;"
+            << "SELECT CAST(Year(\"a\") AS INTEGER) AS \"Year(\"\"a\"\")\", CAST(CLng('5') AS "
+               "INTEGER) AS \"CLng('5')\" ;";
+        QTest::newRow("into with an expression column")
+            << "SELECT CDbl(CDate(x)) INTO t2 FROM t"
+            << "CREATE TABLE t2 AS SELECT CAST(belvix_serialday(x) AS NUMERIC) AS "
+               "\"CDbl(CDate(x))\"  FROM t";
         QTest::newRow("like with quoted pattern is equality")
             << "DELETE FROM tbKonten WHERE [Bezeichnung] = 'a' AND [KontoNr] LIKE '4711'"
             << "DELETE FROM tbKonten WHERE \"Bezeichnung\" = 'a' AND \"KontoNr\" = '4711'";

@@ -12,6 +12,8 @@ enum class Kind { Space, String, Ident, Word, Number, Punct };
 struct Token {
     Kind kind;
     QString text;
+    qsizetype from = 0; // where it stands in the statement as written
+    qsizetype to = 0;
 };
 
 bool isWordStart(QChar c) {
@@ -69,7 +71,8 @@ std::vector<Token> tokenize(const QString& s) {
             if (end >= 0) {
                 QString name = s.mid(j, end - j);
                 name.replace(QLatin1Char('"'), QLatin1String("\"\""));
-                out.push_back({Kind::Ident, QLatin1Char('"') + name + QLatin1Char('"')});
+                out.push_back(
+                    {Kind::Ident, QLatin1Char('"') + name + QLatin1Char('"'), i, end + 1});
                 i = end + 1;
                 continue;
             }
@@ -88,7 +91,7 @@ std::vector<Token> tokenize(const QString& s) {
                 ++j;
             kind = Kind::Number;
         }
-        out.push_back({kind, s.mid(i, j - i)});
+        out.push_back({kind, s.mid(i, j - i), i, j});
         i = j;
     }
     return out;
@@ -144,27 +147,130 @@ Fn functionOf(const Token& t) {
 
 class Rewriter {
 public:
-    explicit Rewriter(const std::vector<Token>& tokens) : t(tokens) {}
+    Rewriter(const QString& statement, const std::vector<Token>& tokens)
+        : source(statement), t(tokens) {}
 
     QString run() {
         const auto n = qsizetype(t.size());
         const qsizetype into = selectInto();
         if (into < 0) {
-            put(0, n, false);
+            putStatement(0, n);
         } else {
             // SELECT cols INTO name FROM ... creates the table from the rows of the rest; like
             // the old engine it fails when a table of that name exists.
             const qsizetype name = nextSolid(into + 1, n);
             out += QLatin1String("CREATE TABLE ") + t[size_t(name)].text + QLatin1String(" AS ");
-            put(0, into, false);
+            putStatement(0, into);
             put(name + 1, n, false);
         }
         return out;
     }
 
 private:
+    const QString& source;
     const std::vector<Token>& t;
     QString out;
+
+    // A query's result columns are written one by one, so that each can keep its name.
+    void putStatement(qsizetype b, qsizetype e) {
+        const qsizetype first = nextSolid(b, e);
+        if (first >= e || !is(at(first), "SELECT")) {
+            put(b, e, false);
+            return;
+        }
+        qsizetype listB = first + 1;
+        const qsizetype quantifier = nextSolid(listB, e);
+        if (quantifier < e && (is(at(quantifier), "DISTINCT") || is(at(quantifier), "ALL")))
+            listB = quantifier + 1;
+        const qsizetype listE = endOfSelectList(listB, e);
+        put(b, listB, false);
+        qsizetype itemB = listB;
+        int depth = 0;
+        for (qsizetype i = listB; i <= listE; ++i) {
+            if (i == listE || (depth == 0 && isPunct(at(i), ','))) {
+                putColumn(itemB, i);
+                if (i < listE)
+                    out += at(i).text;
+                itemB = i + 1;
+            } else if (isPunct(at(i), '(')) {
+                ++depth;
+            } else if (isPunct(at(i), ')')) {
+                --depth;
+            }
+        }
+        put(listE, e, false);
+    }
+
+    // Where the result columns of the SELECT whose list starts at b end.
+    qsizetype endOfSelectList(qsizetype b, qsizetype e) const {
+        static const char* const ends[] = {"FROM",   "INTO",      "WHERE", "GROUP",
+                                           "HAVING", "ORDER",     "LIMIT", "UNION",
+                                           "EXCEPT", "INTERSECT", "WINDOW"};
+        int depth = 0;
+        for (qsizetype i = b; i < e; ++i) {
+            if (isPunct(at(i), '('))
+                ++depth;
+            else if (isPunct(at(i), ')'))
+                --depth;
+            else if (depth == 0 && isPunct(at(i), ';'))
+                return i;
+            else if (depth == 0 && at(i).kind == Kind::Word)
+                for (const char* word : ends)
+                    if (is(at(i), word))
+                        return i;
+        }
+        return e;
+    }
+
+    // One result column. SQLite names an expression without an alias by the text it runs,
+    // which after the rewrite is no longer the text written ("CAST(belvix_serialday(...) AS
+    // NUMERIC)" for "CDbl(CDate(...))"): such a column gets the written text as its alias.
+    void putColumn(qsizetype b, qsizetype e) {
+        const qsizetype first = nextSolid(b, e);
+        qsizetype last = e - 1;
+        while (last >= first && at(last).kind == Kind::Space)
+            --last;
+        if (first > last) {
+            put(b, e, false);
+            return;
+        }
+        const qsizetype start = out.size();
+        put(b, last + 1, false);
+        const bool changed = QStringView(out).mid(start) !=
+                             QStringView(source).mid(at(b).from, at(last).to - at(b).from);
+        if (changed && !isPlainName(first, last) && !hasAlias(first, last)) {
+            QString written = source.mid(at(first).from, at(last).to - at(first).from);
+            written.replace(QLatin1Char('"'), QLatin1String("\"\""));
+            out += QLatin1String(" AS \"") + written + QLatin1Char('"');
+        }
+        put(last + 1, e, false);
+    }
+
+    // A column, a qualified column or a star: SQLite names it without the brackets already.
+    bool isPlainName(qsizetype first, qsizetype last) const {
+        for (qsizetype i = first; i <= last; ++i) {
+            const Token& k = at(i);
+            if (k.kind != Kind::Space && k.kind != Kind::Word && k.kind != Kind::Ident &&
+                !isPunct(k, '.') && !isPunct(k, '*'))
+                return false;
+        }
+        return true;
+    }
+
+    // Whether the column ends in a name of its own ("expr AS name", "expr name"). In doubt
+    // the answer is yes: a second alias would make the statement fail.
+    bool hasAlias(qsizetype first, qsizetype last) const {
+        const Token& l = at(last);
+        if (l.kind != Kind::Word && l.kind != Kind::Ident && l.kind != Kind::String)
+            return false;
+        qsizetype p = last - 1;
+        while (p >= first && at(p).kind == Kind::Space)
+            --p;
+        if (p < first)
+            return false;
+        // After an operator the last word is an operand; after ")" or a word it is a name.
+        return at(p).kind != Kind::Punct || isPunct(at(p), ')') || isPunct(at(p), '.');
+    }
 
     const Token& at(qsizetype i) const { return t[size_t(i)]; }
 
@@ -310,7 +416,7 @@ private:
 
 QByteArray SqlTranslator::translate(const QString& statement) {
     const std::vector<Token> tokens = tokenize(statement);
-    return Rewriter(tokens).run().toUtf8();
+    return Rewriter(statement, tokens).run().toUtf8();
 }
 
 QByteArray SqlTranslator::translateCached(const QString& statement) {
