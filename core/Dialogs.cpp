@@ -28,6 +28,10 @@ Dialogs* current = &consoleDialogs;
 
 } // namespace
 
-Dialogs& dialogs() { return *current; }
+Dialogs& dialogs() {
+    return *current;
+}
 
-void setDialogs(Dialogs* instance) { current = instance ? instance : &consoleDialogs; }
+void setDialogs(Dialogs* instance) {
+    current = instance ? instance : &consoleDialogs;
+}

@@ -39,7 +39,6 @@ public:
 
 private:
     QStringList m_columns;
-    std::vector<QVariant> m_cells; // unused: the cells are kept as text and spans below
     QByteArray m_text;
     std::vector<Span> m_spans; // row-major
     int m_rowCount = 0;

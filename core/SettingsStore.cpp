@@ -14,7 +14,9 @@ std::unique_ptr<QSettings> open() {
                                        QStringLiteral("Belvix"), QStringLiteral("Belvix"));
 }
 
-QString fullKey(const QString& section, const QString& key) { return section + '/' + key; }
+QString fullKey(const QString& section, const QString& key) {
+    return section + '/' + key;
+}
 
 } // namespace
 
@@ -29,4 +31,6 @@ void SettingsStore::write(const QString& section, const QString& key, const QStr
     s->sync();
 }
 
-void SettingsStore::useFile(const QString& iniPath) { overrideFile = iniPath; }
+void SettingsStore::useFile(const QString& iniPath) {
+    overrideFile = iniPath;
+}

@@ -1,6 +1,7 @@
 #include "core/clsDatabase.h"
 
 #include "core/Dialogs.h"
+#include "core/sql/EngineMessages.h"
 #include "core/sql/SqlFunctions.h"
 #include "core/sql/SqlTranslator.h"
 
@@ -63,12 +64,12 @@ void clsDatabase::closeConnection() {
 
 void clsDatabase::fail(const QString& strPath, const QString& strFile, const QString& engineText) {
     m_lastFailed = true;
-    m_lastError = engineText;
+    m_lastError = EngineMessages::german(engineText);
     if (m_inTransaction)
         m_transactionFailed = true;
     dialogs().message(MsgIcon::Exclamation, QStringLiteral("Fehler"),
                       QStringLiteral("Pfad oder Datei nicht vorhanden.  ") + strPath + strFile +
-                          QStringLiteral(". Oder folgender Fehler liegt vor: \r\n") + engineText);
+                          QStringLiteral(". Oder folgender Fehler liegt vor: \r\n") + m_lastError);
 }
 
 std::unique_ptr<Recordset> clsDatabase::GetDB(const QString& C, const QString& strSQL,

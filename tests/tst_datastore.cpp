@@ -376,6 +376,32 @@ private slots:
         QVERIFY(!QFile::exists(env.dir() + QStringLiteral("/Anders.lgr")));
     }
 
+    void engineFailuresReadInGerman_data() {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("engineText");
+        QTest::newRow("archive exists") << "SELECT * INTO tbKonten FROM tbKonten"
+                                        << "Die Tabelle 'tbKonten' ist bereits vorhanden.";
+        QTest::newRow("archive missing") << "SELECT * FROM tbBuchungen1999"
+                                         << "Die Tabelle 'tbBuchungen1999' ist nicht vorhanden.";
+        QTest::newRow("account number no number")
+            << "INSERT INTO tbKonten (KontoNr, Bezeichnung, Anfangsbestand, Stand) "
+               "VALUES('12a','x','1','1')"
+            << "Datentypen unverträglich: Der Wert passt nicht in das Feld 'tbKonten.KontoNr'.";
+        QTest::newRow("syntax") << "SELEC * FROM tbKonten"
+                                << "Syntaxfehler in der SQL-Anweisung bei 'SELEC'.";
+    }
+
+    void engineFailuresReadInGerman() {
+        QFETCH(QString, sql);
+        QFETCH(QString, engineText);
+        TestEnv env;
+        clsDatabase db;
+        QVERIFY(!db.GetDB(QStringLiteral("A"), sql));
+        QVERIFY(db.lastFailed());
+        QCOMPARE(db.lastError(), engineText);
+        QVERIFY(env.dialogs().messages().last().text.endsWith(engineText));
+    }
+
     void emptyRecordsetAndFields() {
         TestEnv env;
         loadFixture(env);
