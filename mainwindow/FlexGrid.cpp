@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <algorithm>
 
 namespace {
 constexpr int defaultColWidthTwips = 960;
@@ -124,13 +125,25 @@ int FlexGrid::rows() const {
     return m_model->m_rows;
 }
 void FlexGrid::setRows(int rows) {
+    const int current = row();
     m_model->resize(rows, m_model->m_cols);
+    keepCurrentRow(current);
 }
 int FlexGrid::cols() const {
     return m_model->m_cols;
 }
 void FlexGrid::setCols(int cols) {
+    const int current = row();
     m_model->resize(m_model->m_rows, cols);
+    keepCurrentRow(current);
+}
+
+// A new size resets the view, which would drop the current row: the grid would then show no
+// highlighted row while an action on "the current row" silently took another one. The row
+// stays current instead, moved up to the last row when the grid got shorter.
+void FlexGrid::keepCurrentRow(int current) {
+    if (current >= 0 && row() < 0 && rows() > 0 && cols() > 0)
+        setRow(std::min(current, rows() - 1));
 }
 
 void FlexGrid::setFixedRows(int n) {

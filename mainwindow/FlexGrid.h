@@ -58,6 +58,8 @@ signals:
     void rowClicked();
 
 private:
+    void keepCurrentRow(int current);
+
     FlexGridModel* m_model;
     int m_fixedRows = 0;
     int m_fixedCols = 0;

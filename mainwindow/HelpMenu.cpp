@@ -3,7 +3,6 @@
 #include "core/SystemTools.h"
 
 #include <QCoreApplication>
-#include <QStringList>
 
 const QString HelpMenu::webAddress = QStringLiteral("https://belvix.example.org");
 const QString HelpMenu::mailAddress = QStringLiteral("info@belvix.example.org");
@@ -14,8 +13,22 @@ QString HelpMenu::helpDocument(const QString& programFolder) {
     return tools.PathWithTrailingSeparator(programFolder) + QStringLiteral("hilfe.htm");
 }
 
+QString HelpMenu::helpDocument(const QStringList& folders) {
+    const SystemTools tools;
+    for (const QString& folder : folders) {
+        const QString document = helpDocument(folder);
+        if (tools.FileExists(document))
+            return document;
+    }
+    return folders.isEmpty() ? QString() : helpDocument(folders.first());
+}
+
 QString HelpMenu::helpDocument() {
-    return helpDocument(QCoreApplication::applicationDirPath());
+    QStringList folders{QCoreApplication::applicationDirPath()};
+#ifdef BELVIX_DATA_INSTALL_DIR
+    folders << QStringLiteral(BELVIX_DATA_INSTALL_DIR);
+#endif
+    return helpDocument(folders);
 }
 
 QString HelpMenu::infoText() {

@@ -33,8 +33,8 @@ private:
 };
 
 // The factories of the panels, one per subsystem that owns the panel.
-std::unique_ptr<Panel> makeEntryPanel(QGroupBox* frame);          // 0, bookings/
-std::unique_ptr<Panel> makeOverviewPanel(QGroupBox* frame);       // 1, bookings/
-std::unique_ptr<Panel> makeSearchPanel(QGroupBox* frame);         // 2, bookings/
-std::unique_ptr<Panel> makeIncomeExpensePanel(QGroupBox* frame);  // 3, evaluations/
-std::unique_ptr<Panel> makeVatReturnPanel(QGroupBox* frame);      // 4, evaluations/
+std::unique_ptr<Panel> makeEntryPanel(QGroupBox* frame);         // 0, bookings/
+std::unique_ptr<Panel> makeOverviewPanel(QGroupBox* frame);      // 1, bookings/
+std::unique_ptr<Panel> makeSearchPanel(QGroupBox* frame);        // 2, bookings/
+std::unique_ptr<Panel> makeIncomeExpensePanel(QGroupBox* frame); // 3, evaluations/
+std::unique_ptr<Panel> makeVatReturnPanel(QGroupBox* frame);     // 4, evaluations/

@@ -46,7 +46,10 @@ const QString options = QStringLiteral("Options");
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Belvix 3003"));
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    // Naming the title-bar buttons explicitly is what leaves the maximise button out; merely
+    // clearing its hint on a plain window keeps the platform's full set.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(8.25);

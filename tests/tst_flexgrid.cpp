@@ -90,6 +90,16 @@ private slots:
         grid.setRow(1);
         QCOMPARE(grid.row(), 1);
         QCOMPARE(clicked.count(), 1);
+
+        // A new size keeps the current row, shown selected; a shorter grid moves it up.
+        grid.setRows(9);
+        QCOMPARE(grid.row(), 1);
+        QCOMPARE(grid.selectionModel()->selectedRows(), QModelIndexList{grid.model()->index(1, 0)});
+        grid.setCols(3);
+        QCOMPARE(grid.row(), 1);
+        grid.setRows(1);
+        QCOMPARE(grid.row(), 0);
+        QCOMPARE(clicked.count(), 1);
     }
 
     void redrawOffBatchesUpdates() {

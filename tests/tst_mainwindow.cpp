@@ -10,12 +10,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -69,6 +71,9 @@ private slots:
         frmMain w;
         QCOMPARE(w.windowTitle(), QStringLiteral("Belvix 3003"));
         QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
+        // The buttons are named, else the platform shows its default set, maximise included.
+        QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(w.windowFlags() & Qt::WindowCloseButtonHint);
         QCOMPARE(child<QGroupBox>(&w, QStringLiteral("Frame1"))->title(),
                  QStringLiteral("Auswahl"));
         QCOMPARE(shownPanel(w), -1);
@@ -469,6 +474,17 @@ private slots:
         QCOMPARE(HelpMenu::helpDocument(QStringLiteral("/")), QStringLiteral("/hilfe.htm"));
         QCOMPARE(HelpMenu::helpDocument(QStringLiteral("/opt/belvix/")),
                  QStringLiteral("/opt/belvix/hilfe.htm"));
+
+        // Installed, the program and its data lie in different folders: the page is taken
+        // from the folder that holds it.
+        QTemporaryDir bin;
+        QTemporaryDir share;
+        const QStringList folders{bin.path(), share.path()};
+        QCOMPARE(HelpMenu::helpDocument(folders), bin.path() + QStringLiteral("/hilfe.htm"));
+        QFile page(share.path() + QStringLiteral("/hilfe.htm"));
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        page.close();
+        QCOMPARE(HelpMenu::helpDocument(folders), page.fileName());
     }
 
     void endingMenus() {

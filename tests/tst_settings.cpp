@@ -313,6 +313,23 @@ private slots:
                  (QStringList{"19", "7", "5"}));
     }
 
+    void changeRateAfterAddTakesTheHighlightedRow() {
+        Settings s;
+        s.rates()->clickCell(2, 0);
+        s.box(QStringLiteral("txtMWSTH"))->setText(QStringLiteral("5"));
+        s.click(QStringLiteral("cmdNeuMWST"));
+        // The refill added a row; the highlighted row is still the current one.
+        QCOMPARE(s.rates()->row(), 2);
+        const QString highlighted = s.rates()->textMatrix(2, 0);
+        s.box(QStringLiteral("txtMWSTÄ"))->setText(QStringLiteral("8"));
+        s.env.dialogs().answerYes();
+        s.click(QStringLiteral("cmdMWSTÄ"));
+        QCOMPARE(s.env.scalar(QStringLiteral("SELECT MWST FROM tbMWST WHERE ID = ") + highlighted),
+                 QStringLiteral("8"));
+        QCOMPARE(s.env.rows(QStringLiteral("SELECT MWST FROM tbMWST ORDER BY MWST")),
+                 (QStringList{"0", "19", "7", "8"}));
+    }
+
     void changeRateFailureIsNotReportedAsSuccess() {
         Settings s;
         s.env.exec(QStringLiteral("CREATE TRIGGER noChange BEFORE UPDATE ON tbMWST BEGIN SELECT "
