@@ -17,6 +17,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,6 +25,7 @@
 #include <QRadioButton>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -274,7 +276,14 @@ EntryPanel::EntryPanel(QGroupBox* frame) : Panel(frame) {
         });
     connect(txtBetrag, &QLineEdit::textChanged, this, [this] { neuBerechnen(false); });
     connect(txtBetragNetto, &QLineEdit::textChanged, this, [this] { neuBerechnen(false); });
-    connect(cmbMWST, &QComboBox::activated, this, [this] { neuBerechnen(true); });
+    connect(cmbMWST, &QComboBox::activated, this, [this] {
+        if (std::exchange(m_satzGewaehlt, false))
+            neuBerechnen(true);
+    });
+    connect(cmbMWST->lineEdit(), &QLineEdit::textEdited, this, [this] { m_satzGewaehlt = false; });
+    cmbMWST->installEventFilter(this);
+    cmbMWST->view()->installEventFilter(this);
+    cmbMWST->view()->viewport()->installEventFilter(this);
     Text1->installEventFilter(this);
     Text2->installEventFilter(this);
     connect(Image3, &ImageButton::clicked, this, [this] { verwerfen(); });
@@ -290,6 +299,24 @@ EntryPanel::EntryPanel(QGroupBox* frame) : Panel(frame) {
 }
 
 bool EntryPanel::eventFilter(QObject* watched, QEvent* event) {
+    // The list confirms Enter already at the shortcut check, before the key press itself.
+    const auto taste = [event] {
+        return event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride
+                   ? static_cast<QKeyEvent*>(event)->key()
+                   : 0;
+    };
+    if (watched == cmbMWST->view()->viewport()) {
+        if (event->type() == QEvent::MouseButtonRelease)
+            m_satzGewaehlt = true;
+    } else if (watched == cmbMWST->view()) {
+        if (taste() == Qt::Key_Return || taste() == Qt::Key_Enter)
+            m_satzGewaehlt = true;
+    } else if (watched == cmbMWST) {
+        const int k = taste();
+        if (event->type() == QEvent::Wheel || k == Qt::Key_Up || k == Qt::Key_Down ||
+            k == Qt::Key_PageUp || k == Qt::Key_PageDown)
+            m_satzGewaehlt = true;
+    }
     if (event->type() == QEvent::MouseButtonPress) {
         if (watched == Text1)
             Text1->clear();

@@ -76,4 +76,7 @@ private:
     ImageButton* Image2;
     ImageButton* Image3;
     bool m_beideVermindern = false;
+    // Set by a pick in the rate list (its pop-up, the arrow keys, the wheel); the combo box
+    // also reports a typed rate that matches an entry as activated, which must not count.
+    bool m_satzGewaehlt = false;
 };

@@ -5,6 +5,7 @@
 #include "core/LocaleInfo.h"
 #include "core/Money.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QScrollBar>
 
@@ -408,13 +409,42 @@ void TstEntry::typedRateTriggersNothing() {
     EntryFixture::type(f.edit("txtBetrag"), "107");
     QCOMPARE(f.edit("txtBetragNetto")->text(), "89,92");
 
+    f.box.show();
+    QApplication::setActiveWindow(&f.box);
+    QVERIFY(QTest::qWaitForWindowActive(&f.box));
+    f.combo("cmbMWST")->setFocus();
     EntryFixture::typeInto(f.combo("cmbMWST"), "7");
+    QCOMPARE(f.edit("txtBetragNetto")->text(), "89,92");
+    QCOMPARE(f.setting("actTax"), "19");
+    // Neither Enter nor leaving the field makes the typed rate a choice from the list.
+    QTest::keyClick(f.combo("cmbMWST")->lineEdit(), Qt::Key_Return);
+    QCOMPARE(f.combo("cmbMWST")->currentText(), "7");
+    QCOMPARE(f.edit("txtBetragNetto")->text(), "89,92");
+    QCOMPARE(f.setting("actTax"), "19");
+    f.edit("Text1")->setFocus();
+    QCOMPARE(f.combo("cmbMWST")->currentText(), "7");
     QCOMPARE(f.edit("txtBetragNetto")->text(), "89,92");
     QCOMPARE(f.setting("actTax"), "19");
     // It takes effect with the next change of the amount.
     EntryFixture::type(f.edit("txtBetrag"), "107");
     QCOMPARE(f.edit("txtBetragNetto")->text(), "100");
     QCOMPARE(f.setting("actTax"), "19");
+
+    // A click into the opened list and the arrow keys are choices from the list.
+    QComboBox* rate = f.combo("cmbMWST");
+    rate->showPopup();
+    const QModelIndex neunzehn = rate->model()->index(0, 0);
+    QCOMPARE(neunzehn.data().toString(), "19");
+    const QPoint mitte = rate->view()->visualRect(neunzehn).center();
+    QTest::mousePress(rate->view()->viewport(), Qt::LeftButton, {}, mitte);
+    QTest::mouseRelease(rate->view()->viewport(), Qt::LeftButton, {}, mitte);
+    QCOMPARE(rate->currentText(), "19");
+    QCOMPARE(f.edit("txtBetragNetto")->text(), "89,92");
+    QCOMPARE(f.setting("actTax"), "19");
+    rate->setFocus();
+    QTest::keyClick(rate->lineEdit(), Qt::Key_Down);
+    QCOMPARE(rate->currentText(), rate->itemText(1));
+    QCOMPARE(f.setting("actTax"), rate->itemText(1));
 }
 
 void TstEntry::nonNumbersLeaveDependentField() {
