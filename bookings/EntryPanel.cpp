@@ -9,6 +9,7 @@
 #include "core/clsDatabase.h"
 #include "mainwindow/ImageButton.h"
 
+#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,6 +17,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -23,6 +25,7 @@
 #include <QRadioButton>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -56,7 +59,7 @@ public:
                const QModelIndex& index) const override {
         QStyleOptionViewItem opt = option;
         initStyleOption(&opt, index);
-        const QStringList teile = opt.text.split(QLatin1Char('\t'), Qt::SkipEmptyParts);
+        const KontenZeile::Spalten teile = KontenZeile::spalten(opt.text);
         opt.text.clear();
         QStyle* style = opt.widget ? opt.widget->style() : nullptr;
         if (style)
@@ -66,7 +69,14 @@ public:
         const QString kopf = m_kopf->text();
         const int xBeschreibung = kopfMetrik.horizontalAdvance(
             kopf.left(kopf.indexOf(QLatin1String("Beschreibungstext:"))));
-        const int xStandEnde = std::min(kopfMetrik.horizontalAdvance(kopf), opt.rect.width() - 6);
+        // The balances end under the end of "Stand:", but never under the scroll bar: the
+        // item rectangle may be wider than the visible part of the list.
+        int sichtbar = opt.rect.width();
+        if (const auto* view = qobject_cast<const QAbstractItemView*>(opt.widget))
+            sichtbar = std::min(sichtbar, view->viewport()->width() - opt.rect.left());
+        const int xStandEnde = std::min(kopfMetrik.horizontalAdvance(kopf), sichtbar - 6);
+        const int xStand =
+            xStandEnde - opt.fontMetrics.horizontalAdvance(QStringLiteral("-0000000,00 "));
 
         painter->save();
         painter->setPen(opt.palette.color(
@@ -78,12 +88,9 @@ public:
                 z, int(align | Qt::AlignVCenter),
                 opt.fontMetrics.elidedText(text.trimmed(), Qt::ElideRight, z.width()));
         };
-        if (teile.size() > 0)
-            zelle(0, xBeschreibung - 4, teile.at(0), Qt::AlignLeft);
-        if (teile.size() > 1)
-            zelle(xBeschreibung, xStandEnde - 90, teile.at(1), Qt::AlignLeft);
-        if (teile.size() > 2)
-            zelle(xStandEnde - 90, xStandEnde, teile.mid(2).join(QLatin1Char(' ')), Qt::AlignRight);
+        zelle(0, xBeschreibung - 4, teile.nummer, Qt::AlignLeft);
+        zelle(xBeschreibung, xStand, teile.bezeichnung, Qt::AlignLeft);
+        zelle(xStand, xStandEnde, teile.stand, Qt::AlignRight);
         painter->restore();
     }
 
@@ -97,6 +104,22 @@ template <class W> W* named(W* w, const QString& name) {
 }
 
 } // namespace
+
+KontenZeile::Spalten KontenZeile::spalten(const QString& zeile) {
+    // Number before the first tab, balance after the last; the description (with its padding
+    // blanks) between them, so an empty description leaves its column empty.
+    Spalten s;
+    const int erster = zeile.indexOf(QLatin1Char('\t'));
+    if (erster < 0) {
+        s.nummer = zeile;
+        return s;
+    }
+    const int letzter = zeile.lastIndexOf(QLatin1Char('\t'));
+    s.nummer = zeile.left(erster);
+    s.stand = zeile.mid(letzter + 1);
+    s.bezeichnung = zeile.mid(erster + 1, letzter - erster - 1).remove(QLatin1Char('\t'));
+    return s;
+}
 
 EntryPanel::EntryPanel(QGroupBox* frame) : Panel(frame) {
     auto* haupt = new QVBoxLayout(frame);
@@ -119,6 +142,9 @@ EntryPanel::EntryPanel(QGroupBox* frame) : Panel(frame) {
     lstKonten->setSortingEnabled(true);
     lstKonten->setUniformItemSizes(true);
     lstKonten->setItemDelegate(new KontenDelegate(lblKontenuebersicht, lstKonten));
+    // The delegate fits the three columns into the visible width; the blanks that pad the
+    // lines would otherwise make them look wider than the list.
+    lstKonten->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lstKonten->setMinimumHeight(90);
     haupt->addWidget(lstKonten, 1);
 
@@ -250,7 +276,14 @@ EntryPanel::EntryPanel(QGroupBox* frame) : Panel(frame) {
         });
     connect(txtBetrag, &QLineEdit::textChanged, this, [this] { neuBerechnen(false); });
     connect(txtBetragNetto, &QLineEdit::textChanged, this, [this] { neuBerechnen(false); });
-    connect(cmbMWST, &QComboBox::activated, this, [this] { neuBerechnen(true); });
+    connect(cmbMWST, &QComboBox::activated, this, [this] {
+        if (std::exchange(m_satzGewaehlt, false))
+            neuBerechnen(true);
+    });
+    connect(cmbMWST->lineEdit(), &QLineEdit::textEdited, this, [this] { m_satzGewaehlt = false; });
+    cmbMWST->installEventFilter(this);
+    cmbMWST->view()->installEventFilter(this);
+    cmbMWST->view()->viewport()->installEventFilter(this);
     Text1->installEventFilter(this);
     Text2->installEventFilter(this);
     connect(Image3, &ImageButton::clicked, this, [this] { verwerfen(); });
@@ -266,6 +299,24 @@ EntryPanel::EntryPanel(QGroupBox* frame) : Panel(frame) {
 }
 
 bool EntryPanel::eventFilter(QObject* watched, QEvent* event) {
+    // The list confirms Enter already at the shortcut check, before the key press itself.
+    const auto taste = [event] {
+        return event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride
+                   ? static_cast<QKeyEvent*>(event)->key()
+                   : 0;
+    };
+    if (watched == cmbMWST->view()->viewport()) {
+        if (event->type() == QEvent::MouseButtonRelease)
+            m_satzGewaehlt = true;
+    } else if (watched == cmbMWST->view()) {
+        if (taste() == Qt::Key_Return || taste() == Qt::Key_Enter)
+            m_satzGewaehlt = true;
+    } else if (watched == cmbMWST) {
+        const int k = taste();
+        if (event->type() == QEvent::Wheel || k == Qt::Key_Up || k == Qt::Key_Down ||
+            k == Qt::Key_PageUp || k == Qt::Key_PageDown)
+            m_satzGewaehlt = true;
+    }
     if (event->type() == QEvent::MouseButtonPress) {
         if (watched == Text1)
             Text1->clear();

@@ -12,6 +12,16 @@ class QLineEdit;
 class QListWidget;
 class QRadioButton;
 
+// The three columns of a line of the account list: number, description, balance.
+namespace KontenZeile {
+struct Spalten {
+    QString nummer;
+    QString bezeichnung;
+    QString stand;
+};
+Spalten spalten(const QString& zeile);
+} // namespace KontenZeile
+
 // Panel 0: the account list and the inputs of one booking; the save image checks the
 // inputs and posts the booking.
 class EntryPanel final : public Panel {
@@ -66,4 +76,7 @@ private:
     ImageButton* Image2;
     ImageButton* Image3;
     bool m_beideVermindern = false;
+    // Set by a pick in the rate list (its pop-up, the arrow keys, the wheel); the combo box
+    // also reports a typed rate that matches an entry as activated, which must not count.
+    bool m_satzGewaehlt = false;
 };

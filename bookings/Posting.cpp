@@ -32,8 +32,9 @@ QString flag(bool on) {
 }
 
 // One balance move: read the balance of the account, write it back changed by `delta`.
-// An account without a row is left alone. False when a statement failed or the stored
-// balance is no amount (then the caller rolls the whole booking back).
+// An account without a row is left alone; an empty balance counts as 0,00. False when a
+// statement failed or the stored balance is no amount (then the caller rolls the whole
+// booking back).
 bool kontoBewegen(clsDatabase& db, std::int64_t konto, Money delta, const QString& select) {
     const QString nr = QString::number(konto);
     auto rs = db.GetDB(QStringLiteral("A"), select + nr);
@@ -42,7 +43,10 @@ bool kontoBewegen(clsDatabase& db, std::int64_t konto, Money delta, const QStrin
     if (rs->RecordCount() == 0)
         return true;
     const QString standText = rs->text(QStringLiteral("Stand"));
-    const auto stand = Money::fromText(standText);
+    // An account added without an opening balance holds no balance text at all: it starts
+    // from nothing.
+    const auto stand =
+        standText.trimmed().isEmpty() ? std::optional<Money>(Money()) : Money::fromText(standText);
     if (!stand) {
         dialogs().message(MsgIcon::Exclamation, QStringLiteral("Fehler"),
                           QStringLiteral("Der Kontostand des Kontos %1 (\"%2\") ist kein Betrag. "

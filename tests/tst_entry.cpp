@@ -5,7 +5,9 @@
 #include "core/LocaleInfo.h"
 #include "core/Money.h"
 
+#include <QApplication>
 #include <QGridLayout>
+#include <QScrollBar>
 
 class TstEntry : public QObject {
     Q_OBJECT
@@ -30,6 +32,8 @@ private slots:
     void discard_data();
     void discard();
     void hoverBorders();
+    void tabOrderTopToBottom();
+    void accountListColumns();
 };
 
 void TstEntry::controls_data() {
@@ -405,13 +409,42 @@ void TstEntry::typedRateTriggersNothing() {
     EntryFixture::type(f.edit("txtBetrag"), "107");
     QCOMPARE(f.edit("txtBetragNetto")->text(), "89,92");
 
+    f.box.show();
+    QApplication::setActiveWindow(&f.box);
+    QVERIFY(QTest::qWaitForWindowActive(&f.box));
+    f.combo("cmbMWST")->setFocus();
     EntryFixture::typeInto(f.combo("cmbMWST"), "7");
+    QCOMPARE(f.edit("txtBetragNetto")->text(), "89,92");
+    QCOMPARE(f.setting("actTax"), "19");
+    // Neither Enter nor leaving the field makes the typed rate a choice from the list.
+    QTest::keyClick(f.combo("cmbMWST")->lineEdit(), Qt::Key_Return);
+    QCOMPARE(f.combo("cmbMWST")->currentText(), "7");
+    QCOMPARE(f.edit("txtBetragNetto")->text(), "89,92");
+    QCOMPARE(f.setting("actTax"), "19");
+    f.edit("Text1")->setFocus();
+    QCOMPARE(f.combo("cmbMWST")->currentText(), "7");
     QCOMPARE(f.edit("txtBetragNetto")->text(), "89,92");
     QCOMPARE(f.setting("actTax"), "19");
     // It takes effect with the next change of the amount.
     EntryFixture::type(f.edit("txtBetrag"), "107");
     QCOMPARE(f.edit("txtBetragNetto")->text(), "100");
     QCOMPARE(f.setting("actTax"), "19");
+
+    // A click into the opened list and the arrow keys are choices from the list.
+    QComboBox* rate = f.combo("cmbMWST");
+    rate->showPopup();
+    const QModelIndex neunzehn = rate->model()->index(0, 0);
+    QCOMPARE(neunzehn.data().toString(), "19");
+    const QPoint mitte = rate->view()->visualRect(neunzehn).center();
+    QTest::mousePress(rate->view()->viewport(), Qt::LeftButton, {}, mitte);
+    QTest::mouseRelease(rate->view()->viewport(), Qt::LeftButton, {}, mitte);
+    QCOMPARE(rate->currentText(), "19");
+    QCOMPARE(f.edit("txtBetragNetto")->text(), "89,92");
+    QCOMPARE(f.setting("actTax"), "19");
+    rate->setFocus();
+    QTest::keyClick(rate->lineEdit(), Qt::Key_Down);
+    QCOMPARE(rate->currentText(), rate->itemText(1));
+    QCOMPARE(f.setting("actTax"), rate->itemText(1));
 }
 
 void TstEntry::nonNumbersLeaveDependentField() {
@@ -504,6 +537,70 @@ void TstEntry::hoverBorders() {
     f.panel->pointerOverBackground();
     QVERIFY(!save->hasBorder());
     QVERIFY(!discard->hasBorder());
+}
+
+void TstEntry::tabOrderTopToBottom() {
+    EntryFixture f;
+    SettingsStore::write("Options", "Brutto", "true");
+    f.box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.box));
+    QVERIFY(f.switchTo());
+    f.option("optBetrieblAusgabe")->click();
+    f.box.activateWindow();
+    f.w<QListWidget>("lstKonten")->setFocus();
+    QStringList order;
+    for (int i = 0; i < 30; ++i) {
+        QWidget* w = QApplication::focusWidget();
+        while (w && w->objectName().isEmpty())
+            w = w->parentWidget();
+        QVERIFY(w);
+        if (!order.isEmpty() && w->objectName() == order.first())
+            break;
+        order << w->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    const QStringList expected = {"lstKonten", "sevCheck1", "cmbHaben",  "cmbSoll",  "txtBetrag",
+                                  "Text1",     "cmbMWST",   "chkBuchen", "cmbDatum", "Text2"};
+    int last = -1;
+    for (const QString& name : expected) {
+        const int at = int(order.indexOf(name));
+        QVERIFY2(at > last, qPrintable(name + " in " + order.join(", ")));
+        last = at;
+    }
+}
+
+void TstEntry::accountListColumns() {
+    // Number, description and balance each stay in their own column, also without a
+    // description.
+    const auto zeile = [](const QString& nr, const QString& bez, const QString& stand) {
+        return nr + "\t\t" + BezeichnungAuffuellen(bez) + "\t\t\t\t" + BetragAuffuellen(stand);
+    };
+    auto s = KontenZeile::spalten(zeile("1200", "", "5,00"));
+    QCOMPARE(s.nummer, "1200");
+    QCOMPARE(s.bezeichnung.trimmed(), "");
+    QCOMPARE(s.stand.trimmed(), "5,00");
+    s = KontenZeile::spalten(zeile("1000", "Kasse", ""));
+    QCOMPARE(s.bezeichnung.trimmed(), "Kasse");
+    QCOMPARE(s.stand.trimmed(), "");
+
+    // On screen the balance ends inside the visible list, left of the vertical scroll bar.
+    EntryFixture f;
+    f.env.exec("UPDATE tbKonten SET Stand = '-123456,78' WHERE KontoNr = 1570");
+    QVERIFY(f.switchTo());
+    f.box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.box));
+    auto* list = f.w<QListWidget>("lstKonten");
+    QVERIFY(list->verticalScrollBar()->isVisible());
+    const QImage bild = list->viewport()->grab().toImage();
+    const QRect zeile0 = list->visualItemRect(list->item(2)); // not the current line
+    const QRgb grund = bild.pixel(bild.width() - 1, zeile0.center().y());
+    int rechts = -1;
+    for (int y = zeile0.top(); y <= zeile0.bottom(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            if (bild.pixel(x, y) != grund)
+                rechts = std::max(rechts, x);
+    QVERIFY2(rechts < bild.width() - 3, qPrintable(QString::number(rechts)));
+    QVERIFY(rechts > bild.width() / 2); // the balance is drawn at the right
 }
 
 QTEST_MAIN(TstEntry)

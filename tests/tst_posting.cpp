@@ -51,6 +51,8 @@ private slots:
     void leadingValue();
     void accountNumber_data();
     void accountNumber();
+    void storedBalance_data();
+    void storedBalance();
 };
 
 void TstPosting::workedPostings_data() {
@@ -557,6 +559,52 @@ void TstPosting::accountNumber() {
     QFETCH(QString, text);
     QFETCH(qint64, number);
     QCOMPARE(qint64(Posting::Kontonummer(text)), number);
+}
+
+void TstPosting::storedBalance_data() {
+    // What the booking account 8400 holds before an income of 119 at 19 into 8400 / 1200.
+    QTest::addColumn<QString>("stand");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<QString>("after");
+    // An account added without an opening balance holds an empty balance: it has nothing yet.
+    QTest::newRow("empty") << "''" << true << "119,00";
+    QTest::newRow("blanks") << "'  '" << true << "119,00";
+    QTest::newRow("NULL") << "NULL" << true << "119,00";
+    QTest::newRow("amount") << "'1.000,5'" << true << "1119,50";
+    QTest::newRow("no amount") << "'abc'" << false << "abc";
+}
+
+void TstPosting::storedBalance() {
+    QFETCH(QString, stand);
+    QFETCH(bool, saved);
+    QFETCH(QString, after);
+    EntryFixture f;
+    f.env.exec("UPDATE tbKonten SET Stand = " + stand + " WHERE KontoNr = 8400");
+    SettingsStore::write("Options", "BN", "6");
+    QVERIFY(f.switchTo());
+    enterIncome(f);
+    f.env.dialogs().answerYes();
+    f.image("Image2")->click();
+    QVERIFY(f.env.dialogs().verifyDone());
+    QCOMPARE(f.stand(8400), after);
+    if (saved) {
+        QCOMPARE(f.messageTexts(), QStringList{"Datensatz gespeichert."});
+        QCOMPARE(f.env.scalar("SELECT COUNT(*) FROM tbBuchungen"), "1");
+        QCOMPARE(f.stand(1200), "119,00");
+        QCOMPARE(f.setting("BN"), " 7");
+    } else {
+        const auto messages = f.env.dialogs().messages();
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages[0].title, "Fehler");
+        QCOMPARE(messages[0].icon, MsgIcon::Exclamation);
+        QCOMPARE(messages[0].text, "Der Kontostand des Kontos 8400 (\"abc\") ist kein Betrag. "
+                                   "Die Buchung wurde nicht gespeichert.");
+        QCOMPARE(f.env.scalar("SELECT COUNT(*) FROM tbBuchungen"), "0");
+        QCOMPARE(f.stand(1200), "0,00");
+        QCOMPARE(f.setting("BN"), "6");
+        QCOMPARE(f.edit("txtBetrag")->text(), "119");
+        QCOMPARE(f.edit("Text1")->text(), "Beratung");
+    }
 }
 
 QTEST_MAIN(TstPosting)

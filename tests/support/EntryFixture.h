@@ -8,6 +8,7 @@
 #include "mainwindow/ImageButton.h"
 #include "support/TestEnv.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -54,13 +55,15 @@ struct EntryFixture {
     QCheckBox* check(const char* name) const { return w<QCheckBox>(QString::fromUtf8(name)); }
     ImageButton* image(const char* name) const { return w<ImageButton>(QString::fromUtf8(name)); }
 
-    // A choice from the list: the entry whose text begins with `start` is picked.
+    // A choice from the list: the entry whose text begins with `start` is picked in the
+    // opened list and confirmed with Enter, as the user does it.
     static bool choose(QComboBox* cb, const QString& start) {
         for (int i = 0; i < cb->count(); ++i)
             if (cb->itemText(i) == start || cb->itemText(i).startsWith(start + QLatin1Char('\t'))) {
-                cb->setCurrentIndex(i);
-                emit cb->activated(i);
-                return true;
+                cb->showPopup();
+                cb->view()->setCurrentIndex(cb->model()->index(i, cb->modelColumn()));
+                QTest::keyClick(cb->view(), Qt::Key_Return);
+                return cb->currentIndex() == i;
             }
         return false;
     }
