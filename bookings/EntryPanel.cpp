@@ -214,8 +214,8 @@ EntryPanel::EntryPanel(QGroupBox* frame) : Panel(frame) {
     txtBetragNetto->setToolTip(QStringLiteral("Zu buchender Netto-Betrag"));
     txtBetragNetto->setEnabled(false);
     optNetto = named(new QRadioButton(QStringLiteral("Netto"), frame), QStringLiteral("optNetto"));
-    // A group of their own: the frame's automatic grouping would also reach into the type
-    // options below Frame3.
+    // A group of their own, so the mode pair excludes only each other, whatever else comes to
+    // share their parent.
     auto* modus = new QButtonGroup(frame);
     modus->addButton(optBrutto);
     modus->addButton(optNetto);
