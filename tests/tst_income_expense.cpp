@@ -1,73 +1,45 @@
 #include "core/clsDatabase.h"
 #include "evaluations/IncomeExpense.h"
 #include "mainwindow/FlexGrid.h"
-#include "mainwindow/Panel.h"
-#include "support/TestEnv.h"
+#include "support/BookingRow.h"
+#include "support/PanelHarness.h"
 
-#include <QComboBox>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
 namespace {
 
-struct Booking {
-    QString date;
-    QString amount;
-    QString buchen = QStringLiteral("1");
-    QString eingang = QStringLiteral("0");
-    QString ausgang = QStringLiteral("0");
-    QString memo = QStringLiteral("Test");
-    QString rate = QStringLiteral("19");
-};
-
-void insert(TestEnv& env, const Booking& b) {
-    env.exec(QStringLiteral("INSERT INTO tbBuchungen(DDatum, Betrag, KontoAusgang, KontoEingang, "
-                            "Bemerkungen, BON_Nr, MWST_Satz, Buchen, Eingang, Ausgang, Misc1) "
-                            "VALUES('%1', '%2', '1000', '8400', '%3', 'BN: 1', '%4', '%5', '%6', "
-                            "'%7', '0')")
-                 .arg(b.date, b.amount, b.memo, b.rate, b.buchen, b.eingang, b.ausgang));
+// The bookings of these tests run from 1000 to 8400 and carry the memo "Test".
+BookingRow booking(const QString& date, const QString& amount) {
+    return {.date = date,
+            .amount = amount,
+            .kontoAusgang = QStringLiteral("1000"),
+            .kontoEingang = QStringLiteral("8400"),
+            .memo = QStringLiteral("Test")};
 }
 
-Booking income(const QString& date, const QString& amount) {
-    Booking b{date, amount};
+BookingRow income(const QString& date, const QString& amount) {
+    BookingRow b = booking(date, amount);
     b.eingang = QStringLiteral("1");
     return b;
 }
 
-Booking expense(const QString& date, const QString& amount) {
-    Booking b{date, amount};
+BookingRow expense(const QString& date, const QString& amount) {
+    BookingRow b = booking(date, amount);
     b.ausgang = QStringLiteral("1");
     return b;
 }
 
 // The panel in a frame of its own, as the main window would hold it.
-struct PanelUnderTest {
-    QGroupBox frame;
-    std::unique_ptr<Panel> panel;
-    PanelUnderTest() {
-        frame.setObjectName(QStringLiteral("Frame2(3)"));
-        panel = makeIncomeExpensePanel(&frame);
-    }
-    template <typename T> T* find(const char* name) {
-        return frame.findChild<T*>(QString::fromLatin1(name));
-    }
+struct PanelUnderTest : PanelHarness {
+    PanelUnderTest() : PanelHarness(makeIncomeExpensePanel, 3) {}
     FlexGrid* grid() { return find<FlexGrid>("vsFG"); }
     QComboBox* period() { return find<QComboBox>("cmbZeitAuswahl"); }
-    QString box(const char* name) { return find<QLineEdit>(name)->text(); }
-    bool fill() {
-        clsDatabase db;
-        return panel->fill(db);
-    }
+    QString text(const char* name) { return find<QLineEdit>(name)->text(); }
     // The user picks an entry of the period list.
-    void choose(const QString& entry) {
-        const int i = period()->findText(entry);
-        QVERIFY2(i >= 0, qPrintable(entry));
-        period()->setCurrentIndex(i);
-        emit period()->activated(i);
-    }
-    QStringList totals() { return {box("txtETotal"), box("txtATotal"), box("txtDifferenz")}; }
+    void choose(const QString& entry) { pick(period(), entry); }
+    QStringList totals() { return {text("txtETotal"), text("txtATotal"), text("txtDifferenz")}; }
 };
 
 } // namespace
@@ -76,11 +48,10 @@ class IncomeExpenseTest : public QObject {
     Q_OBJECT
 private slots:
     void controlsExist() {
-        TestEnv env;
         PanelUnderTest p;
         for (const char* name : {"vsFG", "Label16", "cmbZeitAuswahl", "txtETotal", "txtATotal",
                                  "txtDifferenz", "cmdExportieren"})
-            QVERIFY2(p.frame.findChild<QWidget*>(QString::fromLatin1(name)), name);
+            QVERIFY2(p.find<QWidget>(name), name);
         auto* button = p.find<QPushButton>("cmdExportieren");
         QCOMPARE(button->text(), QStringLiteral("Exportieren"));
         QCOMPARE(button->toolTip(),
@@ -91,21 +62,21 @@ private slots:
     // Posted income and every expense, posted or not; newest first; unposted income and
     // bookings of neither kind stay out.
     void listHoldsPostedIncomeAndEveryExpense() {
-        TestEnv env;
-        insert(env, income(QStringLiteral("05.01.2026"), QStringLiteral("100,5"))); // 1
-        Booking unpostedIncome = income(QStringLiteral("06.01.2026"), QStringLiteral("50,00"));
-        unpostedIncome.buchen = QStringLiteral("0");
-        insert(env, unpostedIncome); // 2
-        Booking unpostedExpense = expense(QStringLiteral("07.01.2026"), QStringLiteral("20"));
-        unpostedExpense.buchen = QStringLiteral("0");
-        insert(env, unpostedExpense);                                               // 3
-        insert(env, Booking{QStringLiteral("08.01.2026"), QStringLiteral("9,99")}); // 4 neither
-        Booking both = income(QStringLiteral("09.01.2026"), QStringLiteral("30,00"));
-        both.ausgang = QStringLiteral("1");
-        insert(env, both);                                                        // 5
-        insert(env, expense(QStringLiteral("10.01.2026"), QStringLiteral("-7"))); // 6
-
         PanelUnderTest p;
+        insertBooking(p.env, income(QStringLiteral("05.01.2026"), QStringLiteral("100,5"))); // 1
+        BookingRow unpostedIncome = income(QStringLiteral("06.01.2026"), QStringLiteral("50,00"));
+        unpostedIncome.buchen = QStringLiteral("0");
+        insertBooking(p.env, unpostedIncome); // 2
+        BookingRow unpostedExpense = expense(QStringLiteral("07.01.2026"), QStringLiteral("20"));
+        unpostedExpense.buchen = QStringLiteral("0");
+        insertBooking(p.env, unpostedExpense); // 3
+        insertBooking(p.env,
+                      booking(QStringLiteral("08.01.2026"), QStringLiteral("9,99"))); // 4 neither
+        BookingRow both = income(QStringLiteral("09.01.2026"), QStringLiteral("30,00"));
+        both.ausgang = QStringLiteral("1");
+        insertBooking(p.env, both);                                                        // 5
+        insertBooking(p.env, expense(QStringLiteral("10.01.2026"), QStringLiteral("-7"))); // 6
+
         QVERIFY(p.fill());
         FlexGrid* g = p.grid();
         QCOMPARE(g->rows(), 4);
@@ -136,12 +107,11 @@ private slots:
     }
 
     void emptyTableClearsGridAndStillListsPeriods() {
-        TestEnv env;
-        insert(env, expense(QStringLiteral("10.01.2026"), QStringLiteral("7")));
         PanelUnderTest p;
+        insertBooking(p.env, expense(QStringLiteral("10.01.2026"), QStringLiteral("7")));
         QVERIFY(p.fill());
         QCOMPARE(p.grid()->textMatrix(0, 0), QStringLiteral("1"));
-        env.exec(QStringLiteral("DELETE FROM tbBuchungen"));
+        p.env.exec(QStringLiteral("DELETE FROM tbBuchungen"));
         QVERIFY(p.fill()); // a second fill must not add the period entries twice
         QCOMPARE(p.grid()->textMatrix(0, 0), QString());
         QVERIFY(!p.grid()->cellBackColor(0, 0).isValid());
@@ -168,32 +138,31 @@ private slots:
     void periodTotals() {
         QFETCH(QString, entry);
         QFETCH(QStringList, expected);
-        TestEnv env;
-        insert(env, income(QStringLiteral("30.09.2025"), QStringLiteral("80,00")));
-        insert(env, income(QStringLiteral("01.10.2025"), QStringLiteral("120,00")));
-        insert(env, income(QStringLiteral("01.01.2026"), QStringLiteral("0,25")));
-        Booking unposted = income(QStringLiteral("31.03.2026"), QStringLiteral("1000,00"));
-        unposted.buchen = QStringLiteral("0"); // counts all the same
-        insert(env, unposted);
-        insert(env, income(QStringLiteral("01.04.2026"), QStringLiteral("300,00")));
-        insert(env, Booking{QStringLiteral("15.08.2026"), QStringLiteral("999,00")}); // neither
-        Booking both = income(QStringLiteral("01.10.2026"), QStringLiteral("50,00"));
-        both.ausgang = QStringLiteral("1"); // counts as income only
-        insert(env, both);
-        insert(env, expense(QStringLiteral("31.12.2026"), QStringLiteral("1500")));
-
         PanelUnderTest p;
+        insertBooking(p.env, income(QStringLiteral("30.09.2025"), QStringLiteral("80,00")));
+        insertBooking(p.env, income(QStringLiteral("01.10.2025"), QStringLiteral("120,00")));
+        insertBooking(p.env, income(QStringLiteral("01.01.2026"), QStringLiteral("0,25")));
+        BookingRow unposted = income(QStringLiteral("31.03.2026"), QStringLiteral("1000,00"));
+        unposted.buchen = QStringLiteral("0"); // counts all the same
+        insertBooking(p.env, unposted);
+        insertBooking(p.env, income(QStringLiteral("01.04.2026"), QStringLiteral("300,00")));
+        insertBooking(p.env,
+                      booking(QStringLiteral("15.08.2026"), QStringLiteral("999,00"))); // neither
+        BookingRow both = income(QStringLiteral("01.10.2026"), QStringLiteral("50,00"));
+        both.ausgang = QStringLiteral("1"); // counts as income only
+        insertBooking(p.env, both);
+        insertBooking(p.env, expense(QStringLiteral("31.12.2026"), QStringLiteral("1500")));
+
         QVERIFY(p.fill());
         p.choose(entry);
         QCOMPARE(p.totals(), expected);
-        QCOMPARE(env.dialogs().calls().size(), 0);
+        QCOMPARE(p.env.dialogs().calls().size(), 0);
     }
 
     // Without any booking in the period the boxes are emptied, even after an earlier result.
     void emptyPeriodEmptiesTheBoxes() {
-        TestEnv env;
-        insert(env, income(QStringLiteral("01.02.2026"), QStringLiteral("10,00")));
         PanelUnderTest p;
+        insertBooking(p.env, income(QStringLiteral("01.02.2026"), QStringLiteral("10,00")));
         QVERIFY(p.fill());
         p.choose(QStringLiteral("01.Quartal dieses Jahres"));
         QCOMPARE(p.totals(), (QStringList{"10,00", "0,00", "10,00"}));
@@ -205,7 +174,7 @@ private slots:
     void totalsRoundOnlyAtTheEnd() {
         TestEnv env;
         for (int i = 0; i < 3; ++i)
-            insert(env, income(QStringLiteral("02.02.2026"), QStringLiteral("0,005")));
+            insertBooking(env, income(QStringLiteral("02.02.2026"), QStringLiteral("0,005")));
         clsDatabase db;
         const auto t = IncomeExpense::computeTotals(
             db, *IncomeExpense::periodStatement(QStringLiteral("Dieses Jahr"), 2026));

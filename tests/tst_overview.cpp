@@ -1,14 +1,12 @@
 // The booking overview: the full list with its marks, the per-account lists, the year toggle
 // and the row click.
 #include "bookings/OverviewPanel.h"
-#include "core/clsDatabase.h"
 #include "mainwindow/FlexGrid.h"
 #include "mainwindow/UiUnits.h"
-#include "support/TestEnv.h"
+#include "support/BookingRow.h"
+#include "support/PanelHarness.h"
 
 #include <QCheckBox>
-#include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -16,31 +14,13 @@
 
 namespace {
 
-struct OverviewFixture {
-    TestEnv env;
-    QGroupBox box{QStringLiteral("Buchungsübersicht")};
-    std::unique_ptr<Panel> panel;
-    OverviewFixture() {
-        box.setObjectName(QStringLiteral("Frame2(1)"));
-        panel = makeOverviewPanel(&box);
-    }
-    bool switchTo() {
-        panel->beforePanelSwitch();
-        clsDatabase db;
-        const bool ok = panel->fill(db);
-        panel->afterPanelFill(QStringLiteral("0"));
-        return ok;
-    }
-    FlexGrid* grid() { return box.findChild<FlexGrid*>("vsFGxx"); }
-    QComboBox* konto() { return box.findChild<QComboBox*>("cmbBKonto"); }
-    QCheckBox* jahr() { return box.findChild<QCheckBox*>("chkDiesesJahr"); }
-    QRadioButton* opt(const char* n) { return box.findChild<QRadioButton*>(n); }
-    void choose(const QString& k) {
-        const int i = konto()->findText(k);
-        QVERIFY(i >= 0);
-        konto()->setCurrentIndex(i);
-        emit konto()->activated(i);
-    }
+struct OverviewFixture : PanelHarness {
+    OverviewFixture() : PanelHarness(makeOverviewPanel, 1, QStringLiteral("Buchungsübersicht")) {}
+    FlexGrid* grid() { return find<FlexGrid>("vsFGxx"); }
+    QComboBox* konto() { return find<QComboBox>("cmbBKonto"); }
+    QCheckBox* jahr() { return find<QCheckBox>("chkDiesesJahr"); }
+    QRadioButton* opt(const char* n) { return find<QRadioButton>(n); }
+    void choose(const QString& k) { pick(konto(), k); }
     QStringList ids() {
         QStringList out;
         for (int r = 0; r < grid()->rows(); ++r)
@@ -50,12 +30,15 @@ struct OverviewFixture {
     void book(int id, const QString& date, const QString& amount, const QString& ein,
               const QString& aus, const QString& eingang, const QString& ausgang,
               const QString& memo = QStringLiteral("Vermerk")) {
-        env.exec(
-            QStringLiteral("INSERT INTO tbBuchungen (ID,DDatum,Betrag,KontoAusgang,KontoEingang,"
-                           "Bemerkungen,BON_Nr,MWST_Satz,Buchen,Eingang,Ausgang,Misc1) VALUES "
-                           "(%1,'%2','%3','%4','%5','%6','BN: %1','19','1','%7','%8','0')")
-                .arg(id)
-                .arg(date, amount, aus, ein, memo, eingang, ausgang));
+        insertBooking(env, {.id = id,
+                            .date = date,
+                            .amount = amount,
+                            .kontoAusgang = aus,
+                            .kontoEingang = ein,
+                            .memo = memo,
+                            .voucher = QStringLiteral("BN: %1").arg(id),
+                            .eingang = eingang,
+                            .ausgang = ausgang});
     }
     // Three bookings of this year and one of last year.
     void sample() {

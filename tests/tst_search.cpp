@@ -1,15 +1,13 @@
 // The search and deletion panel: full list, search over one of three fields, the row click,
 // the refused deletion and the cancel.
 #include "bookings/SearchPanel.h"
-#include "core/clsDatabase.h"
 #include "mainwindow/FlexGrid.h"
 #include "mainwindow/ImageButton.h"
 #include "mainwindow/UiUnits.h"
-#include "support/TestEnv.h"
+#include "support/BookingRow.h"
+#include "support/PanelHarness.h"
 
 #include <QApplication>
-#include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,33 +15,23 @@
 
 namespace {
 
-struct SearchFixture {
-    TestEnv env;
-    QGroupBox box{QStringLiteral("Buchung löschen")};
-    std::unique_ptr<Panel> panel;
-    SearchFixture() {
-        box.setObjectName(QStringLiteral("Frame2(2)"));
-        panel = makeSearchPanel(&box);
-    }
-    bool switchTo() {
-        panel->beforePanelSwitch();
-        clsDatabase db;
-        const bool ok = panel->fill(db);
-        panel->afterPanelFill(QStringLiteral("0"));
-        return ok;
-    }
-    FlexGrid* grid() { return box.findChild<FlexGrid*>("vsFG1"); }
-    QComboBox* feld() { return box.findChild<QComboBox*>("cmbSuche"); }
-    QLineEdit* wert() { return box.findChild<QLineEdit*>("txtSuche"); }
-    ImageButton* image(const char* n) { return box.findChild<ImageButton*>(n); }
+struct SearchFixture : PanelHarness {
+    SearchFixture() : PanelHarness(makeSearchPanel, 2, QStringLiteral("Buchung löschen")) {}
+    FlexGrid* grid() { return find<FlexGrid>("vsFG1"); }
+    QComboBox* feld() { return find<QComboBox>("cmbSuche"); }
+    QLineEdit* wert() { return find<QLineEdit>("txtSuche"); }
+    ImageButton* image(const char* n) { return find<ImageButton>(n); }
     void book(int id, const QString& amount, const QString& memo, const QString& voucher,
               const QString& eingang, const QString& ausgang) {
-        env.exec(
-            QStringLiteral("INSERT INTO tbBuchungen (ID,DDatum,Betrag,KontoAusgang,KontoEingang,"
-                           "Bemerkungen,BON_Nr,MWST_Satz,Buchen,Eingang,Ausgang,Misc1) VALUES "
-                           "(%1,'01.03.2026','%2','1200','4210','%3','%4','19','1','%5','%6','0')")
-                .arg(id)
-                .arg(amount, memo, voucher, eingang, ausgang));
+        insertBooking(env, {.id = id,
+                            .date = QStringLiteral("01.03.2026"),
+                            .amount = amount,
+                            .kontoAusgang = QStringLiteral("1200"),
+                            .kontoEingang = QStringLiteral("4210"),
+                            .memo = memo,
+                            .voucher = voucher,
+                            .eingang = eingang,
+                            .ausgang = ausgang});
     }
     void sample() {
         book(1, "500,00", "Büromiete März", "BN: 1", "0", "1");

@@ -1,11 +1,9 @@
 #include "core/clsDatabase.h"
 #include "evaluations/VatReturn.h"
 #include "mainwindow/FlexGrid.h"
-#include "mainwindow/Panel.h"
-#include "support/TestEnv.h"
+#include "support/BookingRow.h"
+#include "support/PanelHarness.h"
 
-#include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -15,33 +13,19 @@ namespace {
 // A booking straight into the data file: date, gross amount, rate, income and expense flag.
 void insert(TestEnv& env, const QString& date, const QString& amount, const QString& rate,
             const QString& eingang, const QString& ausgang, const QString& buchen = "1") {
-    env.exec(QStringLiteral("INSERT INTO tbBuchungen(DDatum, Betrag, KontoAusgang, KontoEingang, "
-                            "Bemerkungen, BON_Nr, MWST_Satz, Buchen, Eingang, Ausgang, Misc1) "
-                            "VALUES('%1', '%2', '1200', '8400', 'x', 'BN: 1', '%3', '%4', '%5', "
-                            "'%6', '0')")
-                 .arg(date, amount, rate, buchen, eingang, ausgang));
+    insertBooking(env, {.date = date,
+                        .amount = amount,
+                        .rate = rate,
+                        .buchen = buchen,
+                        .eingang = eingang,
+                        .ausgang = ausgang});
 }
 
-struct PanelUnderTest {
-    QGroupBox frame;
-    std::unique_ptr<Panel> panel;
-    PanelUnderTest() {
-        frame.setObjectName(QStringLiteral("Frame2(4)"));
-        panel = makeVatReturnPanel(&frame);
-    }
-    template <typename T> T* find(const char* name) {
-        return frame.findChild<T*>(QString::fromLatin1(name));
-    }
-    bool fill() {
-        clsDatabase db;
-        return panel->fill(db);
-    }
+struct PanelUnderTest : PanelHarness {
+    explicit PanelUnderTest(const QDateTime& now = TestEnv::defaultNow())
+        : PanelHarness(makeVatReturnPanel, 4, QString(), now) {}
     void choose(const char* comboName, const QString& entry) {
-        auto* combo = find<QComboBox>(comboName);
-        const int i = combo->findText(entry);
-        QVERIFY2(i >= 0, qPrintable(entry));
-        combo->setCurrentIndex(i);
-        emit combo->activated(i);
+        pick(find<QComboBox>(comboName), entry);
     }
     // txtUSTE, txtUSTA, txtUSTD and the sentence.
     QStringList result() {
@@ -79,11 +63,10 @@ class VatReturnTest : public QObject {
     Q_OBJECT
 private slots:
     void fillShowsAccountsAndPeriodLists() {
-        TestEnv env;
-        env.exec(
-            "UPDATE tbKonten SET Anfangsbestand = '1500', Stand = '1234,5' WHERE KontoNr = 1200");
-        env.exec("INSERT INTO tbKonten VALUES(900, 'Vorne', '0,00', '-3')");
         PanelUnderTest p;
+        p.env.exec(
+            "UPDATE tbKonten SET Anfangsbestand = '1500', Stand = '1234,5' WHERE KontoNr = 1200");
+        p.env.exec("INSERT INTO tbKonten VALUES(900, 'Vorne', '0,00', '-3')");
         QVERIFY(p.find<QGroupBox>("Frame6")->findChild<FlexGrid*>("vsFG3"));
         QVERIFY(p.find<QGroupBox>("Frame5")->findChild<FlexGrid*>("vsFG2"));
         QCOMPARE(p.find<QLabel>("lblInfoText")->text(), QStringLiteral("Info-Text:"));
@@ -150,20 +133,18 @@ private slots:
         QFETCH(QString, combo);
         QFETCH(QString, entry);
         QFETCH(QStringList, expected);
-        TestEnv env;
-        periodFixture(env);
         PanelUnderTest p;
+        periodFixture(p.env);
         QVERIFY(p.fill());
         p.choose(qPrintable(combo), entry);
         QCOMPARE(p.result(), expected);
-        QCOMPARE(env.dialogs().calls().size(), 0);
+        QCOMPARE(p.env.dialogs().calls().size(), 0);
     }
 
     // A new choice empties the boxes first, and the other list keeps its text.
     void choiceReplacesTheLastResult() {
-        TestEnv env;
-        periodFixture(env);
         PanelUnderTest p;
+        periodFixture(p.env);
         QVERIFY(p.fill());
         p.choose("cmbUSTZeitraum", "04.Quartal dieses Jahres");
         p.choose("cmbUSTMonat", "05");
@@ -174,9 +155,8 @@ private slots:
 
     // December in January is the current, still empty December, not last year's.
     void decemberInJanuaryIsThisYear() {
-        TestEnv env(QDateTime(QDate(2027, 1, 15), QTime(9, 0)));
-        insert(env, "15.12.2026", "119,00", "19", "1", "0");
-        PanelUnderTest p;
+        PanelUnderTest p(QDateTime(QDate(2027, 1, 15), QTime(9, 0)));
+        insert(p.env, "15.12.2026", "119,00", "19", "1", "0");
         QVERIFY(p.fill());
         p.choose("cmbUSTMonat", "12");
         QCOMPARE(p.result(), (QStringList{"", "", "0,00", refund("0,00")}));

@@ -3,43 +3,22 @@
 // group box as the main window does it, and small helpers that act like the user.
 
 #include "bookings/EntryPanel.h"
-#include "core/SettingsStore.h"
-#include "core/clsDatabase.h"
 #include "mainwindow/ImageButton.h"
-#include "support/TestEnv.h"
+#include "support/PanelHarness.h"
 
-#include <QAbstractItemView>
 #include <QCheckBox>
-#include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTest>
 
-struct EntryFixture {
-    TestEnv env;
-    QGroupBox box{QStringLiteral("Buchungseingabe")};
-    std::unique_ptr<Panel> panel;
-
-    EntryFixture() {
-        box.setObjectName(QStringLiteral("Frame2(0)"));
+struct EntryFixture : PanelHarness {
+    EntryFixture() : PanelHarness(makeEntryPanel, 0, QStringLiteral("Buchungseingabe")) {
         box.resize(641, 513);
-        panel = makeEntryPanel(&box);
     }
 
     EntryPanel* entry() const { return static_cast<EntryPanel*>(panel.get()); }
-
-    // What the main window's side-bar click does to this panel.
-    bool switchTo() {
-        panel->beforePanelSwitch();
-        clsDatabase db;
-        const bool ok = panel->fill(db);
-        panel->afterPanelFill(SettingsStore::read(QStringLiteral("Options"),
-                                                  QStringLiteral("actTax"), QStringLiteral("0")));
-        return ok;
-    }
 
     template <class W> W* w(const QString& name) const {
         auto* found = box.findChild<W*>(name);
@@ -55,18 +34,8 @@ struct EntryFixture {
     QCheckBox* check(const char* name) const { return w<QCheckBox>(QString::fromUtf8(name)); }
     ImageButton* image(const char* name) const { return w<ImageButton>(QString::fromUtf8(name)); }
 
-    // A choice from the list: the entry whose text begins with `start` is picked in the
-    // opened list and confirmed with Enter, as the user does it.
-    static bool choose(QComboBox* cb, const QString& start) {
-        for (int i = 0; i < cb->count(); ++i)
-            if (cb->itemText(i) == start || cb->itemText(i).startsWith(start + QLatin1Char('\t'))) {
-                cb->showPopup();
-                cb->view()->setCurrentIndex(cb->model()->index(i, cb->modelColumn()));
-                QTest::keyClick(cb->view(), Qt::Key_Return);
-                return cb->currentIndex() == i;
-            }
-        return false;
-    }
+    // A choice from the list, picked in the opened list and confirmed with Enter.
+    static bool choose(QComboBox* cb, const QString& start) { return chooseInList(cb, start); }
     // Key presses for any text (keyClicks takes only ASCII).
     static void keys(QWidget* w, const QString& text) {
         for (QChar c : text) {

@@ -11,7 +11,10 @@
 // the object goes away.
 class TestEnv {
 public:
-    explicit TestEnv(const QDateTime& now = QDateTime(QDate(2026, 12, 11), QTime(10, 0)));
+    // The fixed clock unless a test sets its own: 11.12.2026 10:00.
+    static QDateTime defaultNow() { return QDateTime(QDate(2026, 12, 11), QTime(10, 0)); }
+
+    explicit TestEnv(const QDateTime& now = defaultNow());
     ~TestEnv();
 
     QString dir() const { return m_dir.path(); }
