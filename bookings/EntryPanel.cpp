@@ -8,6 +8,7 @@
 #include "core/SettingsStore.h"
 #include "core/clsDatabase.h"
 #include "mainwindow/ImageButton.h"
+#include "mainwindow/PanelWidgets.h"
 
 #include <QAbstractItemView>
 #include <QButtonGroup>
@@ -98,11 +99,6 @@ private:
     QLabel* m_kopf;
 };
 
-template <class W> W* named(W* w, const QString& name) {
-    w->setObjectName(name);
-    return w;
-}
-
 } // namespace
 
 KontenZeile::Spalten KontenZeile::spalten(const QString& zeile) {
@@ -126,19 +122,14 @@ EntryPanel::EntryPanel(QGroupBox* frame) : Panel(frame) {
     haupt->setContentsMargins(6, 4, 6, 4);
     haupt->setSpacing(2);
 
-    auto* lblUeberschrift1 = named(new QLabel(QStringLiteral("KONTEN-ÜBERSICHT"), frame),
-                                   QStringLiteral("lblÜberschrift1"));
-    QFont fett = lblUeberschrift1->font();
-    fett.setBold(true);
-    fett.setUnderline(true);
-    lblUeberschrift1->setFont(fett);
-    haupt->addWidget(lblUeberschrift1);
+    haupt->addWidget(PanelWidgets::heading(frame, QStringLiteral("lblÜberschrift1"),
+                                           QStringLiteral("KONTEN-ÜBERSICHT")));
 
     auto* lblKontenuebersicht =
-        named(new QLabel(kontenKopf, frame), QStringLiteral("lblKontenübersicht"));
+        PanelWidgets::named(new QLabel(kontenKopf, frame), QStringLiteral("lblKontenübersicht"));
     haupt->addWidget(lblKontenuebersicht);
 
-    lstKonten = named(new QListWidget(frame), QStringLiteral("lstKonten"));
+    lstKonten = PanelWidgets::named(new QListWidget(frame), QStringLiteral("lstKonten"));
     lstKonten->setSortingEnabled(true);
     lstKonten->setUniformItemSizes(true);
     lstKonten->setItemDelegate(new KontenDelegate(lblKontenuebersicht, lstKonten));
@@ -148,25 +139,27 @@ EntryPanel::EntryPanel(QGroupBox* frame) : Panel(frame) {
     lstKonten->setMinimumHeight(90);
     haupt->addWidget(lstKonten, 1);
 
-    auto* Frame3 = named(new QGroupBox(QStringLiteral("Auswahl"), frame), QStringLiteral("Frame3"));
+    auto* Frame3 = PanelWidgets::named(new QGroupBox(QStringLiteral("Auswahl"), frame),
+                                       QStringLiteral("Frame3"));
     auto* artGitter = new QGridLayout(Frame3);
     artGitter->setContentsMargins(6, 2, 6, 2);
     artGitter->setVerticalSpacing(0);
-    optBetrieblEinnahme =
-        named(new QRadioButton(QStringLiteral("Betriebliche Einnahme verbuchen"), Frame3),
-              QStringLiteral("optBetrieblEinnahme"));
-    optBetrieblAusgabe =
-        named(new QRadioButton(QStringLiteral("Betriebliche Ausgabe verbuchen"), Frame3),
-              QStringLiteral("optBetrieblAusgabe"));
-    optNix =
-        named(new QRadioButton(QStringLiteral("Weder noch..."), Frame3), QStringLiteral("optNix"));
+    optBetrieblEinnahme = PanelWidgets::named(
+        new QRadioButton(QStringLiteral("Betriebliche Einnahme verbuchen"), Frame3),
+        QStringLiteral("optBetrieblEinnahme"));
+    optBetrieblAusgabe = PanelWidgets::named(
+        new QRadioButton(QStringLiteral("Betriebliche Ausgabe verbuchen"), Frame3),
+        QStringLiteral("optBetrieblAusgabe"));
+    optNix = PanelWidgets::named(new QRadioButton(QStringLiteral("Weder noch..."), Frame3),
+                                 QStringLiteral("optNix"));
     optNix->setToolTip(QStringLiteral("Keine Einnahme und keine Ausgabe"));
-    sevCheck2 = named(new QCheckBox(QStringLiteral("Rück-Erstattung"), Frame3),
-                      QStringLiteral("sevCheck2"));
+    sevCheck2 = PanelWidgets::named(new QCheckBox(QStringLiteral("Rück-Erstattung"), Frame3),
+                                    QStringLiteral("sevCheck2"));
     sevCheck2->setToolTip(QStringLiteral("Bspw. Rückerstattung von Strom und Gas.."));
     sevCheck2->setVisible(false);
-    sevCheck1 = named(new QCheckBox(QStringLiteral("Beide Kontenstände vermindern"), Frame3),
-                      QStringLiteral("sevCheck1"));
+    sevCheck1 =
+        PanelWidgets::named(new QCheckBox(QStringLiteral("Beide Kontenstände vermindern"), Frame3),
+                            QStringLiteral("sevCheck1"));
     sevCheck1->setToolTip(QStringLiteral("Bspw. bei Subventions-Rückzahlung"));
     sevCheck1->setVisible(false);
     artGitter->addWidget(optBetrieblEinnahme, 0, 0);
@@ -183,14 +176,14 @@ EntryPanel::EntryPanel(QGroupBox* frame) : Panel(frame) {
     form->setColumnStretch(1, 1);
     int zeile = 0;
     const auto paar = [&](const QString& labelName, const QString& caption, QWidget* feld) {
-        auto* label = named(new QLabel(caption, frame), labelName);
+        auto* label = PanelWidgets::named(new QLabel(caption, frame), labelName);
         form->addWidget(label, zeile, 0);
         form->addWidget(feld, zeile, 1);
         ++zeile;
         return label;
     };
     const auto auswahl = [&](const QString& name, const QString& text) {
-        auto* cb = named(new QComboBox(frame), name);
+        auto* cb = PanelWidgets::named(new QComboBox(frame), name);
         cb->setEditable(true);
         cb->setInsertPolicy(QComboBox::NoInsert);
         cb->setEditText(text);
@@ -203,17 +196,19 @@ EntryPanel::EntryPanel(QGroupBox* frame) : Panel(frame) {
     cmbSoll = auswahl(QStringLiteral("cmbSoll"), QStringLiteral("SollKonto"));
     paar(QStringLiteral("Label4"), QStringLiteral("Finanz-Konto:"), cmbSoll);
 
-    txtBetrag = named(new QLineEdit(QStringLiteral("0,00"), frame), QStringLiteral("txtBetrag"));
+    txtBetrag = PanelWidgets::named(new QLineEdit(QStringLiteral("0,00"), frame),
+                                    QStringLiteral("txtBetrag"));
     txtBetrag->setToolTip(QStringLiteral("Zu buchender Brutto-Betrag"));
-    optBrutto =
-        named(new QRadioButton(QStringLiteral("Brutto"), frame), QStringLiteral("optBrutto"));
+    optBrutto = PanelWidgets::named(new QRadioButton(QStringLiteral("Brutto"), frame),
+                                    QStringLiteral("optBrutto"));
     form->addWidget(optBrutto, zeile, 2);
     paar(QStringLiteral("Label5"), QStringLiteral("Brutto:"), txtBetrag);
-    txtBetragNetto =
-        named(new QLineEdit(QStringLiteral("0,00"), frame), QStringLiteral("txtBetragNetto"));
+    txtBetragNetto = PanelWidgets::named(new QLineEdit(QStringLiteral("0,00"), frame),
+                                         QStringLiteral("txtBetragNetto"));
     txtBetragNetto->setToolTip(QStringLiteral("Zu buchender Netto-Betrag"));
     txtBetragNetto->setEnabled(false);
-    optNetto = named(new QRadioButton(QStringLiteral("Netto"), frame), QStringLiteral("optNetto"));
+    optNetto = PanelWidgets::named(new QRadioButton(QStringLiteral("Netto"), frame),
+                                   QStringLiteral("optNetto"));
     // A group of their own, so the mode pair excludes only each other, whatever else comes to
     // share their parent.
     auto* modus = new QButtonGroup(frame);
@@ -222,7 +217,8 @@ EntryPanel::EntryPanel(QGroupBox* frame) : Panel(frame) {
     form->addWidget(optNetto, zeile, 2);
     paar(QStringLiteral("Label30"), QStringLiteral("Netto:"), txtBetragNetto);
 
-    Text1 = named(new QLineEdit(QStringLiteral("BV"), frame), QStringLiteral("Text1"));
+    Text1 =
+        PanelWidgets::named(new QLineEdit(QStringLiteral("BV"), frame), QStringLiteral("Text1"));
     Text1->setMaxLength(45);
     Text1->setToolTip(QStringLiteral("Buchungstext"));
     paar(QStringLiteral("Label6(0)"), QStringLiteral("Buchungs-Vermerk:"), Text1);
@@ -231,17 +227,18 @@ EntryPanel::EntryPanel(QGroupBox* frame) : Panel(frame) {
     cmbMWST->setToolTip(QStringLiteral("Mehrwertsteuersatz in Prozent"));
     paar(QStringLiteral("Label7"), QStringLiteral("MwSt-Satz:"), cmbMWST);
 
-    chkBuchen = named(new QCheckBox(QStringLiteral("Datensatz verbuchen"), frame),
-                      QStringLiteral("chkBuchen"));
+    chkBuchen = PanelWidgets::named(new QCheckBox(QStringLiteral("Datensatz verbuchen"), frame),
+                                    QStringLiteral("chkBuchen"));
     chkBuchen->setChecked(true);
     chkBuchen->setToolTip(QStringLiteral("Speichern und verbuchen oder nur speichern"));
     form->addWidget(chkBuchen, zeile++, 1);
 
     cmbDatum = auswahl(QStringLiteral("cmbDatum"), QString());
     paar(QStringLiteral("Label8"), QStringLiteral("Buchungsdatum:"), cmbDatum);
-    Text2 = named(new QLineEdit(frame), QStringLiteral("Text2"));
+    Text2 = PanelWidgets::named(new QLineEdit(frame), QStringLiteral("Text2"));
     paar(QStringLiteral("Label9"), QStringLiteral("Belegnummer:"), Text2);
-    lblLand = named(new QLabel(QStringLiteral("Land:"), frame), QStringLiteral("Label6(1)"));
+    lblLand = PanelWidgets::named(new QLabel(QStringLiteral("Land:"), frame),
+                                  QStringLiteral("Label6(1)"));
     form->addWidget(lblLand, zeile++, 0, 1, 3);
     haupt->addLayout(form);
 
@@ -252,7 +249,7 @@ EntryPanel::EntryPanel(QGroupBox* frame) : Panel(frame) {
     Image3 =
         new ImageButton(QStringLiteral("verwerfen"), QStringLiteral("Eingaben verwerfen"), frame);
     Image3->setObjectName(QStringLiteral("Image3"));
-    auto* lblversion = named(new QLabel(frame), QStringLiteral("lblversion"));
+    auto* lblversion = PanelWidgets::named(new QLabel(frame), QStringLiteral("lblversion"));
     lblversion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     fuss->addWidget(Image2);
     fuss->addWidget(Image3);

@@ -6,6 +6,7 @@
 #include "core/SqlQuote.h"
 #include "core/clsDatabase.h"
 #include "mainwindow/FlexGrid.h"
+#include "mainwindow/PanelWidgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,14 +28,8 @@ OverviewPanel::OverviewPanel(QGroupBox* frame) : Panel(frame) {
     haupt->setContentsMargins(6, 4, 6, 4);
     haupt->setSpacing(3);
 
-    auto* Label1 = new QLabel(QStringLiteral("BUCHUNGS-ÜBERSICHT"), frame);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    QFont gross = Label1->font();
-    gross.setBold(true);
-    gross.setUnderline(true);
-    gross.setPointSizeF(gross.pointSizeF() * 1.4);
-    Label1->setFont(gross);
-    haupt->addWidget(Label1);
+    haupt->addWidget(PanelWidgets::heading(frame, QStringLiteral("Label1"),
+                                           QStringLiteral("BUCHUNGS-ÜBERSICHT"), 1.4));
 
     auto* Label2 = new QLabel(kopfzeile, frame);
     Label2->setObjectName(QStringLiteral("Label2"));

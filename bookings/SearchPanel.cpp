@@ -6,6 +6,7 @@
 #include "core/clsDatabase.h"
 #include "mainwindow/FlexGrid.h"
 #include "mainwindow/ImageButton.h"
+#include "mainwindow/PanelWidgets.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -31,14 +32,8 @@ SearchPanel::SearchPanel(QGroupBox* frame) : Panel(frame) {
     haupt->setContentsMargins(6, 4, 6, 4);
     haupt->setSpacing(3);
 
-    auto* Label10 = new QLabel(QStringLiteral("BUCHUNG-LÖSCHEN"), frame);
-    Label10->setObjectName(QStringLiteral("Label10"));
-    QFont gross = Label10->font();
-    gross.setBold(true);
-    gross.setUnderline(true);
-    gross.setPointSizeF(gross.pointSizeF() * 1.4);
-    Label10->setFont(gross);
-    haupt->addWidget(Label10);
+    haupt->addWidget(PanelWidgets::heading(frame, QStringLiteral("Label10"),
+                                           QStringLiteral("BUCHUNG-LÖSCHEN"), 1.4));
 
     auto* Label11 = new QLabel(kopfzeile, frame);
     Label11->setObjectName(QStringLiteral("Label11"));

@@ -6,6 +6,7 @@
 #include "evaluations/IncomeExpense.h"
 #include "mainwindow/FlexGrid.h"
 #include "mainwindow/Panel.h"
+#include "mainwindow/PanelWidgets.h"
 #include "mainwindow/UiUnits.h"
 
 #include <QComboBox>
@@ -16,12 +17,7 @@
 
 namespace {
 
-using UiUnits::twipsToPixels;
-
-void place(QWidget* w, int left, int top, int width, int height) {
-    w->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
-                   twipsToPixels(height));
-}
+constexpr auto place = UiUnits::placeTwips;
 
 QLabel* label(QWidget* parent, const QString& name, const QString& text, int left, int top,
               int width, int height = 255) {
@@ -32,12 +28,9 @@ QLabel* label(QWidget* parent, const QString& name, const QString& text, int lef
 }
 
 QLineEdit* totalBox(QWidget* parent, const QString& name, int left, int top) {
-    auto* t = new QLineEdit(parent);
-    t->setObjectName(name);
-    t->setReadOnly(true);
-    t->setAlignment(Qt::AlignRight);
-    place(t, left, top, 1455, 315);
-    return t;
+    QLineEdit* box = PanelWidgets::resultBox(parent, name);
+    place(box, left, top, 1455, 315);
+    return box;
 }
 
 class IncomeExpensePanel final : public Panel {

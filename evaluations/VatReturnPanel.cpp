@@ -5,6 +5,7 @@
 #include "evaluations/VatReturn.h"
 #include "mainwindow/FlexGrid.h"
 #include "mainwindow/Panel.h"
+#include "mainwindow/PanelWidgets.h"
 #include "mainwindow/UiUnits.h"
 
 #include <QComboBox>
@@ -14,12 +15,7 @@
 
 namespace {
 
-using UiUnits::twipsToPixels;
-
-void place(QWidget* w, int left, int top, int width, int height) {
-    w->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
-                   twipsToPixels(height));
-}
+constexpr auto place = UiUnits::placeTwips;
 
 QGroupBox* frameBox(QWidget* parent, const QString& name, const QString& caption, int left, int top,
                     int width, int height) {
@@ -47,12 +43,9 @@ void label(QWidget* parent, const QString& name, const QString& text, int left, 
 }
 
 QLineEdit* resultBox(QWidget* parent, const QString& name, int left, int top) {
-    auto* t = new QLineEdit(parent);
-    t->setObjectName(name);
-    t->setReadOnly(true);
-    t->setAlignment(Qt::AlignRight);
-    place(t, left, top, 2175, 315);
-    return t;
+    QLineEdit* box = PanelWidgets::resultBox(parent, name);
+    place(box, left, top, 2175, 315);
+    return box;
 }
 
 class VatReturnPanel final : public Panel {
