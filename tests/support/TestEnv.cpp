@@ -17,6 +17,10 @@ TestEnv::TestEnv(const QDateTime& now) {
 }
 
 TestEnv::~TestEnv() {
+    // Every test is held to its dialog script: an unexpected dialog or an answer left over
+    // fails it, even when the test did not ask.
+    if (!QTest::currentTestFailed())
+        m_dialogs.verifyDone();
     Clock::useSystemTime();
     SettingsStore::useFile(QString());
 }
