@@ -2,9 +2,13 @@
 
 #include <QTest>
 
-ScriptedDialogs::ScriptedDialogs() { setDialogs(this); }
+ScriptedDialogs::ScriptedDialogs() {
+    setDialogs(this);
+}
 
-ScriptedDialogs::~ScriptedDialogs() { setDialogs(nullptr); }
+ScriptedDialogs::~ScriptedDialogs() {
+    setDialogs(nullptr);
+}
 
 QList<DialogCall> ScriptedDialogs::messages() const {
     QList<DialogCall> out;
@@ -27,9 +31,9 @@ bool ScriptedDialogs::verifyDone() {
         return false;
     }
     if (!m_answers.empty()) {
-        QTest::qFail(qPrintable(QStringLiteral("%1 scripted answer(s) left over")
-                                    .arg(m_answers.size())),
-                     __FILE__, __LINE__);
+        QTest::qFail(
+            qPrintable(QStringLiteral("%1 scripted answer(s) left over").arg(m_answers.size())),
+            __FILE__, __LINE__);
         return false;
     }
     return true;
@@ -38,8 +42,8 @@ bool ScriptedDialogs::verifyDone() {
 bool ScriptedDialogs::take(Kind kind, Answer& out, const DialogCall& call) {
     if (m_answers.empty() || m_answers.front().kind != kind) {
         if (m_unexpected.isEmpty())
-            m_unexpected = call.kind + QStringLiteral(" \"") + call.title +
-                           QStringLiteral("\": ") + call.text;
+            m_unexpected =
+                call.kind + QStringLiteral(" \"") + call.title + QStringLiteral("\": ") + call.text;
         return false;
     }
     out = m_answers.front();

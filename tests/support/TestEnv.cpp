@@ -25,9 +25,13 @@ TestEnv::~TestEnv() {
     SettingsStore::useFile(QString());
 }
 
-QString TestEnv::dataFile() const { return m_dir.filePath(QStringLiteral("RiDu.lgr")); }
+QString TestEnv::dataFile() const {
+    return m_dir.filePath(QStringLiteral("RiDu.lgr"));
+}
 
-QString TestEnv::settingsFile() const { return m_dir.filePath(QStringLiteral("Belvix.conf")); }
+QString TestEnv::settingsFile() const {
+    return m_dir.filePath(QStringLiteral("Belvix.conf"));
+}
 
 namespace {
 
