@@ -21,8 +21,7 @@ constexpr auto place = UiUnits::placeTwips;
 
 QLabel* label(QWidget* parent, const QString& name, const QString& text, int left, int top,
               int width, int height = 255) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
+    QLabel* l = PanelWidgets::label(parent, name, text);
     place(l, left, top, width, height);
     return l;
 }

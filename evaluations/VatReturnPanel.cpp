@@ -37,9 +37,7 @@ FlexGrid* accountGrid(QGroupBox* frame, const QString& name) {
 
 void label(QWidget* parent, const QString& name, const QString& text, int left, int top,
            int width) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    place(l, left, top, width, 255);
+    place(PanelWidgets::label(parent, name, text), left, top, width, 255);
 }
 
 QLineEdit* resultBox(QWidget* parent, const QString& name, int left, int top) {

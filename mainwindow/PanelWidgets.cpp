@@ -3,15 +3,19 @@
 #include <QLabel>
 #include <QLineEdit>
 
+QLabel* PanelWidgets::label(QWidget* parent, const QString& objectName, const QString& text) {
+    return named(new QLabel(text, parent), objectName);
+}
+
 QLabel* PanelWidgets::heading(QWidget* parent, const QString& objectName, const QString& text,
                               double scale) {
-    auto* label = named(new QLabel(text, parent), objectName);
-    QFont font = label->font();
+    QLabel* heading = label(parent, objectName, text);
+    QFont font = heading->font();
     font.setBold(true);
     font.setUnderline(true);
     font.setPointSizeF(font.pointSizeF() * scale);
-    label->setFont(font);
-    return label;
+    heading->setFont(font);
+    return heading;
 }
 
 QLineEdit* PanelWidgets::resultBox(QWidget* parent, const QString& objectName) {

@@ -15,6 +15,9 @@ template <class W> W* named(W* widget, const QString& objectName) {
     return widget;
 }
 
+// A label with its objectName.
+QLabel* label(QWidget* parent, const QString& objectName, const QString& text);
+
 // A panel's heading: bold and underlined, `scale` times the window's font size.
 QLabel* heading(QWidget* parent, const QString& objectName, const QString& text,
                 double scale = 1.0);
