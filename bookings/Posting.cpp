@@ -208,13 +208,8 @@ bool Posting::BuchungVerbuchen(clsDatabase& db, const Buchungseingabe& e) {
         db.RollbackTransaction();
         return false;
     }
-    if (!db.CommitTransaction()) {
-        dialogs().message(MsgIcon::Exclamation, QStringLiteral("Fehler"),
-                          QStringLiteral("Die Buchung konnte nicht gespeichert werden: ") +
-                              db.lastError());
-        return false;
-    }
-    return true;
+    // A failed commit has been reported by the data store, like any failed statement.
+    return db.CommitTransaction();
 }
 
 QString Posting::BelegzaehlerWeiter(const QString& belegNr) {
