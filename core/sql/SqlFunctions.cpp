@@ -185,84 +185,80 @@ void typeMismatch(sqlite3_context* ctx) {
     sqlite3_result_error(ctx, SqlFunctions::kTypeMismatch, -1);
 }
 
-void fnCDate(sqlite3_context* ctx, int, sqlite3_value** argv) {
-    DateArg date;
-    switch (dateArgument(argv[0], date)) {
+// Reads the date argument; a missing one answers NULL and one that is no date fails the
+// statement, both here. True when there is a date to work on.
+bool takeDate(sqlite3_context* ctx, sqlite3_value* v, DateArg& date) {
+    switch (dateArgument(v, date)) {
     case Arg::Null:
         sqlite3_result_null(ctx);
-        return;
+        return false;
     case Arg::Bad:
         typeMismatch(ctx);
-        return;
+        return false;
     case Arg::Ok:
-        sqlite3_result_int64(ctx, date.isText ? serialFromCivil(date.civil) : date.serial);
-        return;
+        break;
     }
+    return true;
+}
+
+// The same for a number argument.
+bool takeNumber(sqlite3_context* ctx, sqlite3_value* v, double& value, qint64& whole,
+                bool& isWhole) {
+    switch (numberArgument(v, value, whole, isWhole)) {
+    case Num::Null:
+        sqlite3_result_null(ctx);
+        return false;
+    case Num::Bad:
+        typeMismatch(ctx);
+        return false;
+    case Num::Ok:
+        break;
+    }
+    return true;
+}
+
+void fnCDate(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    DateArg date;
+    if (takeDate(ctx, argv[0], date))
+        sqlite3_result_int64(ctx, date.isText ? serialFromCivil(date.civil) : date.serial);
 }
 
 template <bool wantYear> void fnYearMonth(sqlite3_context* ctx, int, sqlite3_value** argv) {
     DateArg date;
-    switch (dateArgument(argv[0], date)) {
-    case Arg::Null:
-        sqlite3_result_null(ctx);
+    if (!takeDate(ctx, argv[0], date))
         return;
-    case Arg::Bad:
-        typeMismatch(ctx);
-        return;
-    case Arg::Ok:
-        if (!date.isText)
-            SqlFunctions::civilFromSerial(date.serial, date.civil.y, date.civil.m, date.civil.d);
-        sqlite3_result_int(ctx, wantYear ? date.civil.y : date.civil.m);
-        return;
-    }
+    if (!date.isText)
+        SqlFunctions::civilFromSerial(date.serial, date.civil.y, date.civil.m, date.civil.d);
+    sqlite3_result_int(ctx, wantYear ? date.civil.y : date.civil.m);
 }
 
 void fnCDbl(sqlite3_context* ctx, int, sqlite3_value** argv) {
     double value = 0;
     qint64 whole = 0;
     bool isWhole = false;
-    switch (numberArgument(argv[0], value, whole, isWhole)) {
-    case Num::Null:
-        sqlite3_result_null(ctx);
+    if (!takeNumber(ctx, argv[0], value, whole, isWhole))
         return;
-    case Num::Bad:
-        typeMismatch(ctx);
-        return;
-    case Num::Ok:
-        // A whole number stays an integer, so that it reads back as "46112", not "46112.0".
-        if (isWhole)
-            sqlite3_result_int64(ctx, whole);
-        else if (std::isfinite(value) && std::abs(value) < 9.0e15 && value == std::trunc(value))
-            sqlite3_result_int64(ctx, qint64(value));
-        else
-            sqlite3_result_double(ctx, value);
-        return;
-    }
+    // A whole number stays an integer, so that it reads back as "46112", not "46112.0".
+    if (isWhole)
+        sqlite3_result_int64(ctx, whole);
+    else if (std::isfinite(value) && std::abs(value) < 9.0e15 && value == std::trunc(value))
+        sqlite3_result_int64(ctx, qint64(value));
+    else
+        sqlite3_result_double(ctx, value);
 }
 
 void fnCLng(sqlite3_context* ctx, int, sqlite3_value** argv) {
     double value = 0;
     qint64 whole = 0;
     bool isWhole = false;
-    switch (numberArgument(argv[0], value, whole, isWhole)) {
-    case Num::Null:
-        sqlite3_result_null(ctx);
+    if (!takeNumber(ctx, argv[0], value, whole, isWhole))
         return;
-    case Num::Bad:
-        typeMismatch(ctx);
-        return;
-    case Num::Ok:
-        if (isWhole) {
-            sqlite3_result_int64(ctx, whole);
-        } else if (!std::isfinite(value) || std::abs(value) > 9.2e18) {
-            sqlite3_result_error(ctx, "Überlauf", -1);
-        } else {
-            // Half to even, as the old engine rounded.
-            const double r = std::nearbyint(value);
-            sqlite3_result_int64(ctx, qint64(r));
-        }
-        return;
-    }
+    if (isWhole)
+        sqlite3_result_int64(ctx, whole);
+    else if (!std::isfinite(value) || std::abs(value) > 9.2e18)
+        sqlite3_result_error(ctx, "Überlauf", -1);
+    else // half to even, as the old engine rounded
+        sqlite3_result_int64(ctx, qint64(std::nearbyint(value)));
 }
 
 // Case folding one UTF-16 unit at a time keeps every position where it was, so the position
