@@ -1,4 +1,5 @@
 #include "core/DataFolder.h"
+#include "support/BookingRow.h"
 #include "support/TestEnv.h"
 
 #include <QFile>
@@ -16,13 +17,12 @@ struct Run {
 };
 
 void insert(TestEnv& env, const QDate& date, const QString& amount, bool income) {
-    env.exec(QStringLiteral("INSERT INTO tbBuchungen(DDatum, Betrag, KontoAusgang, KontoEingang, "
-                            "Bemerkungen, BON_Nr, MWST_Satz, Buchen, Eingang, Ausgang, Misc1) "
-                            "VALUES('%1', '%2', '1200', '8400', 'x', 'BN: 1', '19', '1', '%3', "
-                            "'%4', '0')")
-                 .arg(date.toString(QStringLiteral("dd.MM.yyyy")), amount,
-                      income ? QStringLiteral("1") : QStringLiteral("0"),
-                      income ? QStringLiteral("0") : QStringLiteral("1")));
+    BookingRow row;
+    row.date = date.toString(QStringLiteral("dd.MM.yyyy"));
+    row.amount = amount;
+    row.eingang = income ? QStringLiteral("1") : QStringLiteral("0");
+    row.ausgang = income ? QStringLiteral("0") : QStringLiteral("1");
+    insertBooking(env, row);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "core/clsDatabase.h"
 #include "evaluations/CsvExport.h"
 #include "mainwindow/Panel.h"
+#include "support/BookingRow.h"
 #include "support/TestEnv.h"
 
 #include <QDir>
@@ -16,11 +17,14 @@ namespace {
 // A booking straight into a bookings table (tbBuchungen or an archive table).
 void insert(TestEnv& env, const QString& date, const QString& amount, const QString& memo = "x",
             const QString& table = "tbBuchungen") {
-    env.exec(QStringLiteral("INSERT INTO %1(DDatum, Betrag, KontoAusgang, KontoEingang, "
-                            "Bemerkungen, BON_Nr, MWST_Satz, Buchen, Eingang, Ausgang, Misc1) "
-                            "VALUES('%2', '%3', '1200', '8400', '%4', 'BN: 7', '19', '1', '1', "
-                            "'0', '0')")
-                 .arg(table, date, amount, QString(memo).replace("'", "''")));
+    BookingRow row;
+    row.date = date;
+    row.amount = amount;
+    row.memo = memo;
+    row.voucher = QStringLiteral("BN: 7");
+    row.eingang = QStringLiteral("1");
+    row.table = table;
+    insertBooking(env, row);
 }
 
 QByteArray readFile(const QString& path) {

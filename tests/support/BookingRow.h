@@ -20,6 +20,7 @@ struct BookingRow {
     QString eingang = QStringLiteral("0");
     QString ausgang = QStringLiteral("0");
     QString misc1 = QStringLiteral("0");
+    QString table = QStringLiteral("tbBuchungen"); // or a year's archive
 };
 
 inline void insertBooking(TestEnv& env, const BookingRow& b) {
@@ -36,6 +37,6 @@ inline void insertBooking(TestEnv& env, const BookingRow& b) {
         columns.prepend(QStringLiteral("ID,"));
         values.prepend(QString::number(b.id));
     }
-    env.exec(QStringLiteral("INSERT INTO tbBuchungen (%1) VALUES (%2)")
-                 .arg(columns, values.join(QLatin1Char(','))));
+    env.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                 .arg(b.table, columns, values.join(QLatin1Char(','))));
 }
