@@ -1,12 +1,16 @@
 // belvix-cli: support and scripting on the same library as the program.
-#include "cli/Commands.h"
+#include "cli/CommandTable.h"
+#include "core/Clock.h"
 #include "core/DataFolder.h"
 #include "core/DbLocation.h"
+#include "core/GermanFormat.h"
 #include "core/SettingsStore.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QTextStream>
+#include <QTranslator>
 
 namespace {
 
@@ -26,48 +30,101 @@ void useDataFile(const QString& path) {
     DbLocation::DbDatei = info.fileName();
 }
 
-int usage() {
-    QTextStream(stderr) << "Aufruf: belvix-cli [--db PFAD] sql \"ANWEISUNG\"\n"
-                           "        belvix-cli [--db PFAD] umsatzsteuer ZEITRAUM\n"
-                           "        belvix-cli [--db PFAD] einnahmen ZEITRAUM\n"
-                           "        belvix-cli [--db PFAD] export M|Q|J ANTWORT\n"
-                           "        belvix-cli --version\n";
+QString commandList() {
+    QString text = QStringLiteral("\nBefehle:\n");
+    for (const CliCommand& c : cliCommands())
+        text += QStringLiteral("  %1 %2\n      %3\n").arg(c.name, c.arguments, c.summary);
+    return text;
+}
+
+int usage(const QCommandLineParser& parser, const QString& problem = QString()) {
+    QTextStream err(stderr);
+    if (!problem.isEmpty())
+        err << "belvix-cli: " << problem << '\n';
+    err << parser.helpText() << commandList();
     return 2;
+}
+
+const CliCommand* findCommand(const QString& name) {
+    for (const CliCommand& c : cliCommands()) {
+        if (c.name == name)
+            return &c;
+    }
+    return nullptr;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
-    if (args.value(0) == QLatin1String("--version")) {
-        QTextStream(stdout) << BELVIX_VERSION_MAJOR << '.' << BELVIX_VERSION_MINOR << '.'
-                            << BELVIX_VERSION_PATCH << '\n';
+    QCoreApplication::setApplicationName(QStringLiteral("belvix-cli"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
+                                                .arg(BELVIX_VERSION_MAJOR)
+                                                .arg(BELVIX_VERSION_MINOR)
+                                                .arg(BELVIX_VERSION_PATCH));
+
+    // The parser's own words ("Aufruf", "Optionen") in German, like the program's.
+    QTranslator qtGerman;
+    if (qtGerman.load(QStringLiteral("qtbase_de"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtGerman);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Belvix auf der Kommandozeile: dieselben Auswertungen wie im Programm."));
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Zeigt diese Hilfe."));
+    const QCommandLineOption version(QStringLiteral("version"),
+                                     QStringLiteral("Zeigt die Version."));
+    const QCommandLineOption db(QStringLiteral("db"),
+                                QStringLiteral("Arbeitet auf dieser Datendatei statt auf der des "
+                                               "Programms."),
+                                QStringLiteral("PFAD"));
+    const QCommandLineOption today(QStringLiteral("heute"),
+                                   QStringLiteral("Rechnet, als wäre heute dieses Datum."),
+                                   QStringLiteral("TT.MM.JJJJ"));
+    parser.addOptions({help, version, db, today});
+    parser.addPositionalArgument(QStringLiteral("BEFEHL"), QStringLiteral("Einer der Befehle."),
+                                 QStringLiteral("BEFEHL [ARGUMENTE …]"));
+
+    if (!parser.parse(app.arguments()))
+        return usage(parser, parser.errorText());
+    if (parser.isSet(help)) {
+        QTextStream(stdout) << parser.helpText() << commandList();
         return 0;
     }
-    QString dataFile;
-    const int dbAt = args.indexOf(QStringLiteral("--db"));
-    if (dbAt >= 0) {
-        if (dbAt + 1 >= args.size())
-            return usage();
-        dataFile = args.at(dbAt + 1);
-        args.remove(dbAt, 2);
+    if (parser.isSet(version)) {
+        QTextStream(stdout) << QCoreApplication::applicationVersion() << '\n';
+        return 0;
     }
-    if (args.isEmpty())
-        return usage();
-    if (dataFile.isEmpty())
-        DbLocation::set(defaultDataFile());
-    else
-        useDataFile(dataFile);
+    QStringList rest = parser.positionalArguments();
+    if (rest.isEmpty())
+        return usage(parser);
+    const CliCommand* command = findCommand(rest.first());
+    if (!command)
+        return usage(parser, QStringLiteral("unbekannter Befehl \"%1\"").arg(rest.first()));
 
-    const QString command = args.takeFirst();
-    if (command == QLatin1String("sql"))
-        return runSqlCommand(args);
-    if (command == QLatin1String("umsatzsteuer"))
-        return runUmsatzsteuerCommand(args);
-    if (command == QLatin1String("einnahmen"))
-        return runEinnahmenCommand(args);
-    if (command == QLatin1String("export"))
-        return runExportCommand(args);
-    return usage();
+    if (parser.isSet(today)) {
+        const auto date = GermanFormat::parseDate(parser.value(today));
+        if (!date)
+            return usage(parser, QStringLiteral("--heute erwartet ein Datum TT.MM.JJJJ"));
+        Clock::setFixed(QDateTime(*date, QTime(12, 0)));
+    }
+    if (parser.isSet(db))
+        useDataFile(parser.value(db));
+    else
+        DbLocation::set(defaultDataFile());
+
+    // The command's own options, anywhere after its name. A command without options takes
+    // every argument as given, so that a statement text beginning with "-" reaches it.
+    QCommandLineParser own;
+    own.addOptions(command->options);
+    rest[0] = QStringLiteral("--");
+    if (!command->options.isEmpty())
+        rest.removeFirst();
+    rest.prepend(QStringLiteral("belvix-cli ") + command->name);
+    if (!own.parse(rest))
+        return usage(parser, own.errorText());
+    return command->run(own);
 }

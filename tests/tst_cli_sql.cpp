@@ -99,6 +99,33 @@ private slots:
         const Run usage = cli({QStringLiteral("--db"), env.dataFile(), QStringLiteral("sql")});
         QCOMPARE(usage.exitCode, 2);
     }
+
+    void commandLineIsParsedFromOneTable() {
+        TestEnv env;
+        const Run help = cli({QStringLiteral("--help")});
+        QCOMPARE(help.exitCode, 0);
+        for (const char* command : {"sql", "umsatzsteuer", "einnahmen", "export"})
+            QVERIFY2(help.out.contains(QLatin1String("  ") + QLatin1String(command)), command);
+
+        struct Case {
+            QStringList args;
+            int exitCode;
+        };
+        const QString db = env.dataFile();
+        const Case cases[] = {
+            {{QStringLiteral("--db"), db, QStringLiteral("gibtsnicht")}, 2},
+            {{QStringLiteral("--db"), db, QStringLiteral("--heute"), QStringLiteral("31.02.2026"),
+              QStringLiteral("sql"), QStringLiteral("SELECT 1")},
+             2},
+            {{QStringLiteral("--heute"), QStringLiteral("15.03.2026"), QStringLiteral("--db"), db,
+              QStringLiteral("sql"), QStringLiteral("SELECT 1")},
+             0},
+            // A statement that looks like an option still reaches the command.
+            {{QStringLiteral("--db"), db, QStringLiteral("sql"), QStringLiteral("-x")}, 1},
+        };
+        for (const Case& c : cases)
+            QVERIFY2(cli(c.args).exitCode == c.exitCode, qPrintable(c.args.join(' ')));
+    }
 };
 
 QTEST_GUILESS_MAIN(CliSqlTest)

@@ -1,0 +1,4 @@
+#include "appearance/FarbschemaAnwenden.h"
+
+// Until the scheme can be edited, every window keeps its designed colours.
+void FarbschemaAnwenden(QWidget*) {}

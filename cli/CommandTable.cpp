@@ -1,0 +1,40 @@
+#include "cli/CommandTable.h"
+
+#include "cli/Commands.h"
+
+namespace {
+
+// Most commands take positional arguments only.
+std::function<int(const QCommandLineParser&)> positional(int (*run)(const QStringList&)) {
+    return [run](const QCommandLineParser& p) { return run(p.positionalArguments()); };
+}
+
+} // namespace
+
+const QList<CliCommand>& cliCommands() {
+    static const QList<CliCommand> table = {
+        {QStringLiteral("sql"),
+         QStringLiteral("\"ANWEISUNG\""),
+         QStringLiteral("Führt eine Anweisung im Dialekt des Programms aus; eine Abfrage gibt "
+                        "ihre Zeilen tabulatorgetrennt aus."),
+         {},
+         positional(runSqlCommand)},
+        {QStringLiteral("umsatzsteuer"),
+         QStringLiteral("ZEITRAUM"),
+         QStringLiteral("Umsatzsteuer eines Quartals (\"01.Quartal dieses Jahres\" …) oder "
+                        "Monats (01 … 12)."),
+         {},
+         positional(runUmsatzsteuerCommand)},
+        {QStringLiteral("einnahmen"),
+         QStringLiteral("ZEITRAUM"),
+         QStringLiteral("Einnahmen, Ausgaben und Differenz eines Zeitraums (\"Dieses Jahr\" …)."),
+         {},
+         positional(runEinnahmenCommand)},
+        {QStringLiteral("export"),
+         QStringLiteral("M|Q|J ANTWORT"),
+         QStringLiteral("CSV-Export eines Monats, Quartals oder Jahres in den Datenordner."),
+         {},
+         positional(runExportCommand)},
+    };
+    return table;
+}
