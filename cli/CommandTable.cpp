@@ -35,6 +35,12 @@ const QList<CliCommand>& cliCommands() {
          QStringLiteral("CSV-Export eines Monats, Quartals oder Jahres in den Datenordner."),
          {},
          positional(runExportCommand)},
+        {QStringLiteral("ustva"),
+         QStringLiteral("ZEITRAUM"),
+         QStringLiteral("Kennzahlen der Umsatzsteuer-Voranmeldung (Kz 81, 86, 35, 36, 66, 83) "
+                        "eines Zeitraums wie bei umsatzsteuer, je Zeile \"Kz NN<TAB>Betrag\"."),
+         {},
+         positional(runUstvaCommand)},
     };
     return table;
 }

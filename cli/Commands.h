@@ -8,3 +8,4 @@ int runSqlCommand(const QStringList& args);
 int runUmsatzsteuerCommand(const QStringList& args);
 int runEinnahmenCommand(const QStringList& args);
 int runExportCommand(const QStringList& args);
+int runUstvaCommand(const QStringList& args);
