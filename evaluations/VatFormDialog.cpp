@@ -39,6 +39,12 @@ VatFormDialog::VatFormDialog(const QString& periodTitle, const VatFormFigures::F
     setWindowTitle(QStringLiteral("Umsatzsteuer-Voranmeldung"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
+    // A window does not take its parent's font and colours by itself; it is to look like the
+    // program it belongs to.
+    if (parent) {
+        setFont(parent->window()->font());
+        setPalette(parent->window()->palette());
+    }
 
     auto* main = new QVBoxLayout(this);
     main->setSizeConstraint(QLayout::SetFixedSize);

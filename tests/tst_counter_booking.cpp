@@ -13,6 +13,7 @@
 #include "support/BookingRow.h"
 #include "support/TestEnv.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -234,6 +235,22 @@ private slots:
         QVERIFY(t.shown(0));
         QCOMPARE(t.get<QLineEdit>("txtBetrag")->text(), QStringLiteral("-119,00"));
         QVERIFY(t.env.dialogs().verifyDone());
+    }
+
+    void accessKeyFromTheKeyboard() {
+        Window t;
+        post(original(BuchungsArt::Ausgabe, QStringLiteral("4210\tMiete"), QStringLiteral("500,00"),
+                      QStringLiteral("0")));
+        QApplication::setActiveWindow(&t.w);
+        QVERIFY(QTest::qWaitForWindowActive(&t.w));
+        t.showPanel(2);
+        t.selectNewestBooking();
+        auto* grid = t.get<FlexGrid>("vsFG1");
+        grid->setFocus(Qt::MouseFocusReason); // where the row click leaves it
+        QTest::keyClick(grid, Qt::Key_G, Qt::AltModifier);
+        QTRY_VERIFY(t.shown(0)); // an access key clicks the button a moment later
+        QCOMPARE(t.get<QLineEdit>("txtBetrag")->text(), QStringLiteral("-500,00"));
+        QVERIFY(t.get<QRadioButton>("optBetrieblAusgabe")->isChecked());
     }
 
     void prepareReadsTheStoredRow() {

@@ -188,15 +188,19 @@ private slots:
                  QStringLiteral("Kz 81\t150\t28,50\nKz 86\t100\t7,00\nKz 35\t100\nKz 36\t16,00\n"
                                 "Kz 66\t38,00\nKz 83\t13,50\n"));
         QTest::keyClick(d, Qt::Key_Escape);
-        QVERIFY(!d->isVisible());
+        QVERIFY(!openDialog());
 
+        // From the keyboard: Alt+K opens it, Alt+S closes it.
         h.pick(h.find<QComboBox>("cmbUSTZeitraum"), "04.Quartal dieses Jahres");
-        button->click();
-        d = openDialog();
-        QVERIFY(d);
+        h.box.show();
+        QApplication::setActiveWindow(&h.box);
+        QVERIFY(QTest::qWaitForWindowActive(&h.box));
+        QTest::keyClick(&h.box, Qt::Key_K, Qt::AltModifier);
+        QTRY_VERIFY(d = openDialog()); // an access key clicks the button a moment later
         QCOMPARE(d->findChild<QLineEdit*>("txtKz81")->text(), QStringLiteral("250"));
-        d->findChild<QPushButton*>("cmdSchliessen")->click();
-        QVERIFY(!d->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(d));
+        QTest::keyClick(d, Qt::Key_S, Qt::AltModifier);
+        QTRY_VERIFY(!openDialog());
     }
 };
 
