@@ -74,7 +74,7 @@ frmErinnerungen::frmErinnerungen(QWidget* parent) : QDialog(parent) {
 
     QLabel* lastLabel =
         label(this, "lblLetztesJahr", QStringLiteral("Letztes Jahr der Erinnerung:"));
-    placeTwips(lastLabel, 2760, 1620, 2400, 240);
+    placeTwips(lastLabel, 2760, 1620, 2760, 240);
     m_cmbLetztesJahr = new QComboBox(this);
     m_cmbLetztesJahr->setObjectName(QStringLiteral("cmbLetztesJahr"));
     m_cmbLetztesJahr->setEditable(true);
@@ -83,10 +83,10 @@ frmErinnerungen::frmErinnerungen(QWidget* parent) : QDialog(parent) {
 
     m_image1 = new ImageButton(QStringLiteral("bestaetigen"), QStringLiteral("Speichern"), this);
     m_image1->setObjectName(QStringLiteral("Image1"));
-    placeTwips(m_image1, 5520, 1740, 480, 480);
+    placeTwips(m_image1, 5640, 1740, 480, 480);
     m_image2 = new ImageButton(QStringLiteral("verwerfen"), QStringLiteral("Abbrechen"), this);
     m_image2->setObjectName(QStringLiteral("Image2"));
-    placeTwips(m_image2, 6240, 1740, 480, 480);
+    placeTwips(m_image2, 6360, 1740, 480, 480);
     for (ImageButton* picture : {m_image1, m_image2})
         pressableByKeyboard(picture);
     connect(m_image1, &ImageButton::clicked, this, &frmErinnerungen::Image1Click);

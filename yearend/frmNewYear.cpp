@@ -54,7 +54,7 @@ frmNewYear::frmNewYear(QWidget* parent) : QDialog(parent) {
     m_frame1->setObjectName(QStringLiteral("Frame1"));
     m_frame1->setMouseTracking(true);
     m_frame1->installEventFilter(this);
-    placeTwips(m_frame1, 240, 840, widthTwips - 480, 3960);
+    placeTwips(m_frame1, 240, 840, widthTwips - 480, 4140);
 
     QLabel* label2 = label(m_frame1, "Label2",
                            QStringLiteral("Wenn ein neues Jahr begonnen hat, können Sie hier "
@@ -66,16 +66,16 @@ frmNewYear::frmNewYear(QWidget* parent) : QDialog(parent) {
     m_lstKontos = new QListWidget(m_frame1);
     m_lstKontos->setObjectName(QStringLiteral("lstKontos"));
     m_lstKontos->setSortingEnabled(true);
-    placeTwips(m_lstKontos, 180, 1080, 5280, 2700);
+    placeTwips(m_lstKontos, 180, 1080, 5520, 2880);
 
     m_image1 = new ImageButton(QStringLiteral("bestaetigen"), QString(), m_frame1);
     m_image1->setObjectName(QStringLiteral("Image1"));
     m_image1->setAccessibleName(QStringLiteral("Jahreswechsel ausführen"));
-    placeTwips(m_image1, 5700, 1080, 480, 480);
+    placeTwips(m_image1, 5940, 1080, 480, 480);
     m_image2 = new ImageButton(QStringLiteral("verwerfen"), QString(), m_frame1);
     m_image2->setObjectName(QStringLiteral("Image2"));
     m_image2->setAccessibleName(QStringLiteral("Liste leeren"));
-    placeTwips(m_image2, 5700, 1740, 480, 480);
+    placeTwips(m_image2, 5940, 1740, 480, 480);
     for (ImageButton* picture : {m_image1, m_image2})
         pressableByKeyboard(picture);
     connect(m_image1, &ImageButton::clicked, this, &frmNewYear::Image1Click);
@@ -96,17 +96,17 @@ frmNewYear::frmNewYear(QWidget* parent) : QDialog(parent) {
     QPalette red = lInfo->palette();
     red.setColor(QPalette::WindowText, UiUnits::oleColor(0x000000FF));
     lInfo->setPalette(red);
-    placeTwips(lInfo, 240, 4920, widthTwips - 480, 300);
+    placeTwips(lInfo, 240, 5100, widthTwips - 480, 300);
 
     m_cmdcancel = new QPushButton(QStringLiteral("&Abbrechen"), this);
     m_cmdcancel->setObjectName(QStringLiteral("cmdcancel"));
     m_cmdcancel->setDefault(true);
     connect(m_cmdcancel, &QPushButton::clicked, this, &QDialog::reject);
-    placeTwips(m_cmdcancel, (widthTwips - 1500) / 2, 5340, 1500, 375);
+    placeTwips(m_cmdcancel, (widthTwips - 1500) / 2, 5520, 1500, 375);
 
     m_lblDate = label(this, "lblDate", QString());
     m_lblDate->setAlignment(Qt::AlignCenter);
-    placeTwips(m_lblDate, 240, 5880, widthTwips - 480, 300);
+    placeTwips(m_lblDate, 240, 6060, widthTwips - 480, 300);
 
     // Screen order; Escape presses the cancel button through reject().
     setTabOrder(m_lstKontos, m_image1);
