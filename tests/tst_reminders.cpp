@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -48,6 +49,12 @@ struct Dialog {
     }
     void remove() { get<QPushButton>(QStringLiteral("cmdLöschen"))->click(); }
 };
+
+void moveMouse(QWidget* target, const QPoint& pos) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(pos), QPointF(target->mapToGlobal(pos)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &move);
+}
 
 void insertReminder(TestEnv& env, const QString& text, const QString& first, const QString& last,
                     const QString& shown = QString()) {
@@ -154,6 +161,25 @@ private slots:
         QCOMPARE(env.dialogs().last().text, QStringLiteral("Datensatz hinzugefügt"));
         // Added: Escape closes now.
         QTest::keyClick(text, Qt::Key_Escape);
+        QVERIFY(!d.w.isVisible());
+    }
+
+    void pointerFeedback() {
+        TestEnv env(march2027);
+        Dialog d;
+        auto* one = d.get<ImageButton>(QStringLiteral("Image1"));
+        auto* two = d.get<ImageButton>(QStringLiteral("Image2"));
+        moveMouse(one, QPoint(3, 3));
+        QVERIFY(one->hasBorder() && !two->hasBorder());
+        moveMouse(two, QPoint(3, 3));
+        QVERIFY(!one->hasBorder() && two->hasBorder());
+        const QPoint surface(d.w.width() - 3, d.w.height() - 3);
+        QVERIFY(!d.w.childAt(surface));
+        moveMouse(&d.w, surface);
+        QVERIFY(!one->hasBorder() && !two->hasBorder());
+        // The close picture closes.
+        d.w.show();
+        two->click();
         QVERIFY(!d.w.isVisible());
     }
 

@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -68,6 +69,12 @@ QStringList balances(TestEnv& env, const QString& table = QStringLiteral("tbKont
 QString safetyCopy(int n = 1) {
     return DataFolder() + QStringLiteral("/Sicherungen/RiDu-vor-Jahreswechsel-2026") +
            (n > 1 ? QStringLiteral("-%1").arg(n) : QString()) + QStringLiteral(".lgr");
+}
+
+void moveMouse(QWidget* target, const QPoint& pos) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(pos), QPointF(target->mapToGlobal(pos)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &move);
 }
 
 const QStringList mainTables{QStringLiteral("tbBuchungen"), QStringLiteral("tbErinnerungen"),
@@ -147,6 +154,24 @@ private slots:
         QTest::keyClick(d.image("Image1"), Qt::Key_Return);
         QVERIFY(d.w.isVisible()); // Enter on the picture did not reach the cancel button
         QCOMPARE(env.dialogs().calls().size(), 1);
+    }
+
+    // The pointer over a picture gives it the border and takes it from the other; over the
+    // frame's own surface both lose it.
+    void pointerFeedback() {
+        TestEnv env(january);
+        Dialog d;
+        ImageButton* one = d.image("Image1");
+        ImageButton* two = d.image("Image2");
+        moveMouse(one, QPoint(3, 3));
+        QVERIFY(one->hasBorder() && !two->hasBorder());
+        moveMouse(two, QPoint(3, 3));
+        QVERIFY(!one->hasBorder() && two->hasBorder());
+        auto* frame = d.w.findChild<QGroupBox*>(QStringLiteral("Frame1"));
+        const QPoint surface(frame->width() - 3, frame->height() - 3);
+        QVERIFY(!frame->childAt(surface));
+        moveMouse(frame, surface);
+        QVERIFY(!one->hasBorder() && !two->hasBorder());
     }
 
     void answeringNoChangesNothing() {

@@ -72,10 +72,6 @@ std::optional<int> YearChange::accountNumber(const QString& line) {
 YearChange::Outcome YearChange::run(const QList<int>& accounts, const QDate& today) {
     Outcome outcome;
     const int year = archivedYear(today);
-    const std::optional<QString> copy = writeSafetyCopy(year);
-    if (!copy)
-        return outcome;
-    outcome.safetyCopy = *copy;
 
     // The year is pasted bare: it is a number the program made, never the user's text.
     const QString p = QString::number(year);
@@ -88,11 +84,19 @@ YearChange::Outcome YearChange::run(const QList<int>& accounts, const QDate& tod
         statements << QStringLiteral("UPDATE tbKonten SET Stand = '0,00' WHERE KontoNr = ") +
                           QString::number(number);
 
+    // The transaction holds the write lock from here on, so the safety copy is exactly the
+    // data file that the change starts from.
     clsDatabase db;
     if (!db.BeginTransaction()) {
         stopped();
         return outcome;
     }
+    const std::optional<QString> copy = writeSafetyCopy(year);
+    if (!copy) {
+        db.RollbackTransaction();
+        return outcome;
+    }
+    outcome.safetyCopy = *copy;
     for (const QString& statement : statements) {
         if (!db.command(statement)) {
             // The data store has shown what failed; nothing of it stays.
