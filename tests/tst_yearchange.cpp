@@ -145,6 +145,10 @@ private slots:
         }
         QCOMPARE(order, (QStringList{QStringLiteral("lstKontos"), QStringLiteral("Image1"),
                                      QStringLiteral("Image2"), QStringLiteral("cmdcancel")}));
+        // Space ticks the current account.
+        d.list()->setCurrentRow(1);
+        QTest::keyClick(d.list(), Qt::Key_Space);
+        QCOMPARE(d.list()->item(1)->checkState(), Qt::Checked);
         // Space on the focused picture runs it like a click.
         d.image("Image2")->setFocus();
         QVERIFY(d.image("Image2")->hasBorder());
