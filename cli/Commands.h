@@ -9,3 +9,5 @@ int runUmsatzsteuerCommand(const QStringList& args);
 int runEinnahmenCommand(const QStringList& args);
 int runExportCommand(const QStringList& args);
 int runUstvaCommand(const QStringList& args);
+int runJahreswechselCommand(const QStringList& args);
+int runErinnerungenCommand(const QStringList& args);
