@@ -29,7 +29,9 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, i
 
 } // namespace
 
-frmDruckVorschau::frmDruckVorschau(QWidget* parent) : QWidget(parent, Qt::Window) {
+frmDruckVorschau::frmDruckVorschau(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmDruckVorschau"));
     setWindowTitle(QStringLiteral("Druckvorschau"));
     setAttribute(Qt::WA_DeleteOnClose);

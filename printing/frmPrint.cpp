@@ -44,6 +44,9 @@ frmPrint::frmPrint(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Print-Area"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
+    // A fixed size: no maximise button.
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(8.25);
     setFont(font);
