@@ -146,6 +146,13 @@ private slots:
         QVERIFY(!period->isEnabled());
         d.choose("optPrintUS");
         QVERIFY(period->isEnabled());
+        // One report at a time, and choosing it again keeps it chosen.
+        d.choose("optPrintUS");
+        int chosen = 0;
+        for (const char* o : {"optPrintUS", "optPrintEA", "optPrintAlleBuchungen", "optAlleKonten"})
+            chosen += d.get<QRadioButton>(o)->isChecked() ? 1 : 0;
+        QCOMPARE(chosen, 1);
+        QVERIFY(d.get<QRadioButton>("optPrintUS")->isChecked());
     }
 
     void nothingChosenPrintsNothing() {

@@ -56,6 +56,31 @@ BookingRow booking(const QString& date, const QString& amount, const QString& ki
     return b;
 }
 
+// A surface that refuses one text (by its beginning) or every new page.
+class RefusingSurface : public RecordingSurface {
+public:
+    RefusingSurface(Kind kind, QString refused) : RecordingSurface(kind), m_refused(refused) {}
+    bool newPage() override {
+        return m_refused == "NewPage" ? fail("Papierstau") : RecordingSurface::newPage();
+    }
+
+protected:
+    bool drawText(double x, double y, const TextStyle& style, const QString& text) override {
+        if (!m_refused.isEmpty() && text.startsWith(m_refused))
+            return fail("Papierstau");
+        return RecordingSurface::drawText(x, y, style, text);
+    }
+
+private:
+    QString m_refused;
+};
+
+struct RefusingTarget : PrintTarget {
+    RefusingSurface surface_;
+    RefusingTarget(RecordingSurface::Kind kind, const QString& refused) : surface_(kind, refused) {}
+    PrintSurface& surface(bool) override { return surface_; }
+};
+
 QStringList messageTexts(ScriptedDialogs& d) {
     QStringList out;
     for (const DialogCall& c : d.messages())
@@ -467,6 +492,51 @@ private slots:
         QVERIFY(!find(target.paper, footer()));
         QCOMPARE(env.dialogs().messages().size(), 1);
         QVERIFY(env.dialogs().messages().first().text.startsWith("Fehler aufgetreten: "));
+    }
+
+    // A heading that cannot be printed is reported and the list goes on (also in the
+    // preview); any later failure ends the report, with a message on paper only.
+    void surfaceFailures_data() {
+        QTest::addColumn<bool>("preview");
+        QTest::addColumn<QString>("refused");
+        QTest::addColumn<bool>("result");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<bool>("ended");
+        const QString heading = "Fehler beim Drucken der Überschrift.";
+        QTest::newRow("heading on paper")
+            << false << "Alle Buchungen von" << true << QStringList{heading} << true;
+        QTest::newRow("heading in preview")
+            << true << "Alle Buchungen von" << true << QStringList{heading} << false;
+        QTest::newRow("row on paper")
+            << false << "Zeile 2" << false << QStringList{"Fehler im Modul clsPrintAB. Papierstau"}
+            << false;
+        QTest::newRow("row in preview") << true << "Zeile 2" << false << QStringList{} << false;
+        QTest::newRow("new page") << false << "NewPage" << false
+                                  << QStringList{"Fehler im Modul clsPrintAB. Papierstau"} << false;
+    }
+    void surfaceFailures() {
+        QFETCH(bool, preview);
+        QFETCH(QString, refused);
+        QFETCH(bool, result);
+        QFETCH(QStringList, messages);
+        QFETCH(bool, ended);
+        TestEnv env;
+        for (int i = 1; i <= 40; ++i) {
+            BookingRow b = booking("05.05.2026", "10,00", "E");
+            b.memo = QStringLiteral("Zeile %1").arg(i);
+            insertBooking(env, b);
+        }
+        RefusingTarget target(
+            preview ? RecordingSurface::Kind::Preview : RecordingSurface::Kind::Printer, refused);
+        QCOMPARE(ReportDispatch::run("AB", "5", preview ? "1" : "0", target), result);
+        QStringList texts;
+        for (const DialogCall& c : env.dialogs().messages()) {
+            QCOMPARE(c.title, "Error");
+            texts << c.text;
+        }
+        QCOMPARE(texts, messages);
+        QCOMPARE(target.surface_.ended(), ended);
+        QCOMPARE(find(target.surface_, footer()) != nullptr, result);
     }
 
     void unreadableBalanceFailsAccounts() {
