@@ -30,6 +30,8 @@ bool PrinterSurface::endDoc() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setFullPage(true);
     printer.setDocName(QStringLiteral("Belvix"));
+    if (!m_outputFile.isEmpty())
+        printer.setOutputFileName(m_outputFile);
     QPainter painter;
     if (!painter.begin(&printer))
         return fail(QStringLiteral("Der Drucker \"%1\" kann nicht angesprochen werden.")

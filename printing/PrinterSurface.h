@@ -10,6 +10,9 @@ public:
     // True when the system has a default printer.
     static bool defaultPrinterExists();
 
+    // `outputFile`: the printer's own PDF output in place of the device (tests).
+    explicit PrinterSurface(const QString& outputFile = QString()) : m_outputFile(outputFile) {}
+
     bool newPage() override;
     bool endDoc() override;
 
@@ -17,5 +20,6 @@ protected:
     bool drawText(double xMm, double yMm, const TextStyle& style, const QString& text) override;
 
 private:
+    QString m_outputFile;
     RecordingSurface m_pages;
 };

@@ -134,6 +134,9 @@ private slots:
         QCOMPARE(bad.status, 1);
         QVERIFY2(bad.err.contains("Fehler im Modul clsPrintAK. "), qPrintable(bad.err));
         QVERIFY(!QFile::exists(env.dir() + "/fehlt/bericht.pdf"));
+        const Run vat = run(env, {"US", "5", "--pdf", env.dir() + "/fehlt/bericht.pdf"});
+        QCOMPARE(vat.status, 1);
+        QVERIFY2(vat.err.contains("Fehler aufgetreten: "), qPrintable(vat.err));
 
         // A failed report leaves an earlier file as it was.
         env.exec("DROP TABLE tbBuchungen");

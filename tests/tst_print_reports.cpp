@@ -1,12 +1,16 @@
 // The four reports drawn on a recording surface: positions, texts, styles, colours, page
 // breaks and failures, as the printer and the preview would get them.
 #include "printing/PrintTarget.h"
+#include "printing/PrinterSurface.h"
 #include "printing/RecordingSurface.h"
 #include "printing/ReportDispatch.h"
 #include "printing/ReportFormat.h"
 #include "support/BookingRow.h"
 #include "support/TestEnv.h"
 
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 Q_DECLARE_METATYPE(BookingRow)
@@ -539,6 +543,34 @@ private slots:
         QCOMPARE(find(target.surface_, footer()) != nullptr, result);
     }
 
+    // The printer gets the pages only when the document is ended; an unfinished one is never
+    // handed on.
+    void printerGetsFinishedDocumentsOnly() {
+        QTemporaryDir dir;
+        const QString finished = dir.filePath("fertig.pdf");
+        const QString unfinished = dir.filePath("halb.pdf");
+        {
+            PrinterSurface printer(finished);
+            printer.setCurrentPosition(15, 15);
+            QVERIFY(printer.print("Seite 1"));
+            QVERIFY(printer.newPage());
+            QVERIFY(printer.newPage());
+            QVERIFY(printer.print("Seite 3"));
+            QVERIFY(!QFile::exists(finished));
+            QVERIFY(printer.endDoc());
+        }
+        QFile f(finished);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromLatin1(f.readAll()).count(QRegularExpression("/Type\\s*/Page(?!s)")),
+                 3);
+        {
+            PrinterSurface printer(unfinished);
+            QVERIFY(printer.print("Seite 1"));
+            QVERIFY(printer.newPage());
+        }
+        QVERIFY(!QFile::exists(unfinished));
+    }
+
     void unreadableBalanceFailsAccounts() {
         TestEnv env;
         env.exec("UPDATE tbKonten SET Stand = 'viel' WHERE KontoNr = 1200");
@@ -551,5 +583,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(PrintReportsTest)
+QTEST_MAIN(PrintReportsTest)
 #include "tst_print_reports.moc"
