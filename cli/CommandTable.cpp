@@ -46,6 +46,18 @@ const QList<CliCommand>& cliCommands() {
           QCommandLineOption(QStringLiteral("liste"),
                              QStringLiteral("Gibt jeden gedruckten Text als Zeile aus."))},
          runBerichtCommand},
+        {QStringLiteral("jahreswechsel"),
+         QStringLiteral("[KONTONR …]"),
+         QStringLiteral("Jahreswechsel ohne Rückfrage: Sicherungskopie, Archiv des Vorjahres, "
+                        "leere Buchungstabelle; die genannten Konten auf 0,00."),
+         {},
+         positional(runJahreswechselCommand)},
+        {QStringLiteral("erinnerungen"),
+         QString(),
+         QStringLiteral("Die heute fälligen Erinnerungen (Text, erstes und letztes Jahr), ohne "
+                        "sie als gezeigt zu vermerken."),
+         {},
+         positional(runErinnerungenCommand)},
     };
     return table;
 }

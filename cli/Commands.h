@@ -12,3 +12,5 @@ int runEinnahmenCommand(const QStringList& args);
 int runExportCommand(const QStringList& args);
 // bericht CODE PERIODE (--pdf DATEI | --liste): one of the printed reports.
 int runBerichtCommand(const QCommandLineParser& parser);
+int runJahreswechselCommand(const QStringList& args);
+int runErinnerungenCommand(const QStringList& args);
