@@ -45,7 +45,8 @@ const QList<CliCommand>& cliCommands() {
                              QStringLiteral("DATEI")),
           QCommandLineOption(QStringLiteral("liste"),
                              QStringLiteral("Gibt jeden gedruckten Text als Zeile aus."))},
-         runBerichtCommand},
+         runBerichtCommand,
+         /*needsFonts=*/true},
         {QStringLiteral("jahreswechsel"),
          QStringLiteral("[KONTONR …]"),
          QStringLiteral("Jahreswechsel ohne Rückfrage: Sicherungskopie, Archiv des Vorjahres, "
