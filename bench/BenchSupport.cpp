@@ -101,9 +101,10 @@ double residentMiB() {
 } // namespace
 
 QString bookingsFile(int bookings) {
-    const QString folder = QStringLiteral(BELVIX_BENCH_DATA_DIR);
+    // One folder per size: the program finds its data file by the name RiDu.lgr.
+    const QString folder = QStringLiteral(BELVIX_BENCH_DATA_DIR "/%1").arg(bookings);
     QDir().mkpath(folder);
-    const QString path = folder + QStringLiteral("/bookings-%1.lgr").arg(bookings);
+    const QString path = folder + QStringLiteral("/RiDu.lgr");
     if (QFile::exists(path))
         return path;
     // Made under another name and renamed at the end: an interrupted run leaves no half file.
@@ -170,8 +171,19 @@ double peakMiBOf(const std::function<void()>& work) {
 
 Run runProgram(const QString& program, const QStringList& arguments,
                const QStringList& environment) {
+    // Started through time(1), which reports the program's own peak: the kernel would count
+    // this (large) process's memory towards a child spawned from it directly.
+    char peakFile[] = "/tmp/belvix-bench-peak-XXXXXX";
+    const int peakFd = mkstemp(peakFile);
+    if (peakFd >= 0)
+        close(peakFd);
     std::vector<QByteArray> storage;
     std::vector<char*> argv, envp;
+    storage.push_back("/usr/bin/time");
+    storage.push_back("-f");
+    storage.push_back("%M");
+    storage.push_back("-o");
+    storage.push_back(peakFile);
     storage.push_back(program.toLocal8Bit());
     for (const QString& a : arguments)
         storage.push_back(a.toLocal8Bit());
@@ -215,7 +227,10 @@ Run runProgram(const QString& program, const QStringList& arguments,
     }
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     posix_spawn_file_actions_destroy(&actions);
-    run.peakMiB = double(usage.ru_maxrss) / 1024.0;
+    QFile peak(QString::fromLocal8Bit(peakFile));
+    if (peak.open(QIODevice::ReadOnly))
+        run.peakMiB = peak.readAll().trimmed().toDouble() / 1024.0;
+    peak.remove();
     run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
 }

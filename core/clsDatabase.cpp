@@ -42,8 +42,9 @@ bool clsDatabase::openConnection(const QString& path) {
         return false;
     }
     // Never SQLITE_OPEN_CREATE: a missing data file is a failure, not a new empty file.
-    if (sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) !=
-        SQLITE_OK) {
+    // NOMUTEX: a connection is used by one thread only, so no lock around every column read.
+    if (sqlite3_open_v2(path.toUtf8().constData(), &m_db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
         m_lastError = engineText(m_db);
         closeConnection();
         return false;

@@ -28,7 +28,7 @@ void GridRows::finishLastRow() {
     if (m_rowStart.empty() || m_rowStart.back() == kEmptyRow)
         m_cellsInLastRow = m_cols;
     for (; m_cellsInLastRow < m_cols; ++m_cellsInLastRow)
-        m_block.append(char(0));
+        m_block.push_back(char(0));
 }
 
 void GridRows::resize(int rows, int cols) {
@@ -64,7 +64,7 @@ void GridRows::resize(int rows, int cols) {
 
 void GridRows::reserve(int rows, qsizetype bytes) {
     m_rowStart.reserve(size_t(std::max(0, rows)));
-    m_block.reserve(bytes);
+    m_block.reserve(size_t(std::max<qsizetype>(0, bytes)));
 }
 
 void GridRows::appendRow() {
@@ -78,14 +78,14 @@ void GridRows::appendRow() {
 void GridRows::writeCell(QByteArrayView prefix, QByteArrayView utf8) {
     const qsizetype length = prefix.size() + utf8.size();
     if (length < kLongCell) {
-        m_block.append(char(length));
+        m_block.push_back(char(length));
     } else {
         const auto l = quint32(length);
-        m_block.append(char(kLongCell));
+        m_block.push_back(char(kLongCell));
         m_block.append(reinterpret_cast<const char*>(&l), sizeof l);
     }
-    m_block.append(prefix);
-    m_block.append(utf8);
+    m_block.append(prefix.data(), size_t(prefix.size()));
+    m_block.append(utf8.data(), size_t(utf8.size()));
 }
 
 void GridRows::appendCell(QByteArrayView utf8) {
@@ -109,7 +109,7 @@ std::vector<QByteArrayView> GridRows::decode(int row) const {
         return cells;
     const bool last = row == rows() - 1;
     const int present = last ? m_cellsInLastRow : m_cols;
-    const char* p = m_block.constData() + start;
+    const char* p = m_block.data() + start;
     for (int c = 0; c < present; ++c)
         p += readCell(p, cells[size_t(c)]);
     return cells;
@@ -123,7 +123,7 @@ QByteArrayView GridRows::bytes(int row, int col) const {
         return {};
     if (row == rows() - 1 && col >= m_cellsInLastRow)
         return {};
-    const char* p = m_block.constData() + start;
+    const char* p = m_block.data() + start;
     QByteArrayView cell;
     for (int c = 0; c <= col; ++c)
         p += readCell(p, cell);
@@ -167,10 +167,10 @@ void GridRows::compactIfWasteful() {
     finishLastRow();
     // Grids filled cell by cell rewrite a row per cell: the block is copied afresh once the
     // rewritten rows take more room than the live ones.
-    if (m_waste < 64 * 1024 || m_waste < m_block.size() / 2)
+    if (m_waste < 64 * 1024 || m_waste < qsizetype(m_block.size() / 2))
         return;
     GridRows fresh(m_cols);
-    fresh.m_block.reserve(m_block.size() - m_waste);
+    fresh.m_block.reserve(m_block.size() - size_t(m_waste));
     fresh.m_rowStart.assign(m_rowStart.size(), kEmptyRow);
     for (int r = 0; r < rows(); ++r) {
         if (m_rowStart[size_t(r)] == kEmptyRow)

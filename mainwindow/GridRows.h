@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 #include <QColor>
 #include <QString>
+#include <string>
 #include <vector>
 
 // The cells of a FlexGrid, kept compactly: all texts of a row as one run of UTF-8 bytes in a
@@ -62,10 +63,10 @@ private:
     void finishLastRow();
 
     int m_cols = 0;
-    QByteArray m_block;                      // every row's cells, one after the other
-    std::vector<quint64> m_rowStart;         // offset of each row's run, kEmptyRow: all empty
-    int m_cellsInLastRow = 0;                // bulk filling: cells given for the last row
-    qsizetype m_waste = 0;                   // bytes of rows rewritten elsewhere
+    std::string m_block;             // every row's cells, one after the other (appends are cheap)
+    std::vector<quint64> m_rowStart; // offset of each row's run, kEmptyRow: all empty
+    int m_cellsInLastRow = 0;        // bulk filling: cells given for the last row
+    qsizetype m_waste = 0;           // bytes of rows rewritten elsewhere
     std::vector<Format> m_formats{Format{}}; // index 0: no format
     std::vector<quint16> m_formatOf;         // per cell; empty while no cell has a format
 };
