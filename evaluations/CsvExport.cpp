@@ -9,6 +9,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace CsvExport {
@@ -117,20 +118,20 @@ std::variant<QString, Message> yearStatement(const QString& answer, int currentY
 }
 
 // One value in the file's UTF-8: bare, or quoted as csvField does it.
-void appendField(QByteArray& line, QByteArrayView value) {
+void appendField(std::string& line, QByteArrayView value) {
     const auto special = [](char c) { return c == ';' || c == '"' || c == '\r' || c == '\n'; };
     if (std::none_of(value.begin(), value.end(), special)) {
-        line.append(value);
+        line.append(value.data(), size_t(value.size()));
         return;
     }
-    line.append(csvField(QString::fromUtf8(value)).toUtf8());
+    line.append(csvField(QString::fromUtf8(value)).toUtf8().toStdString());
 }
 
 // The current row as one line of the file, its line end included.
-void appendLine(QByteArray& content, const QueryCursor& row, const std::vector<int>& indexes) {
+void appendLine(std::string& content, const QueryCursor& row, const std::vector<int>& indexes) {
     for (size_t i = 0; i < indexes.size(); ++i) {
         if (i > 0)
-            content.append(';');
+            content.push_back(';');
         appendField(content, row.bytes(indexes[i]));
     }
     content.append("\r\n", 2);
@@ -227,7 +228,10 @@ Outcome writeFile(clsDatabase& db, const QString& statement, const QString& lett
     std::vector<int> indexes;
     for (const QString& column : columns)
         indexes.push_back(rows->columnIndex(column)); // -1 (an empty field) when missing
-    QByteArray content = QStringLiteral("\uFEFF").toUtf8() + headerLine().toUtf8() + "\r\n";
+    // A plain byte string: a year of a large business is many megabytes, appended in small
+    // pieces.
+    std::string content =
+        (QStringLiteral("\uFEFF") + headerLine() + QStringLiteral("\r\n")).toUtf8().toStdString();
     while (rows->next())
         appendLine(content, *rows, indexes);
     if (rows->failed()) {
@@ -245,7 +249,8 @@ Outcome writeFile(clsDatabase& db, const QString& statement, const QString& lett
     // Written beside the old file and renamed over it at the end: a failure leaves the
     // previous file as it was and no half file.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) < 0 || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(content.data(), qint64(content.size())) < 0 || !file.commit()) {
         out.message =
             failure(kFileError, QStringLiteral("Fehler beim Zugriff auf Pfad/Datei: ") + path +
                                     QStringLiteral(" (") + file.errorString() + QLatin1Char(')'));
