@@ -7,6 +7,7 @@ namespace {
 
 // A cell is one length byte and its bytes; a longer text has 255 and four length bytes.
 constexpr unsigned char kLongCell = 255;
+constexpr qsizetype kLongCellMark = kLongCell;
 
 qsizetype readCell(const char* p, QByteArrayView& out) {
     const auto first = static_cast<unsigned char>(p[0]);
@@ -75,17 +76,21 @@ void GridRows::appendRow() {
         m_formatOf.resize(m_rowStart.size() * size_t(m_cols), 0);
 }
 
-void GridRows::writeCell(QByteArrayView prefix, QByteArrayView utf8) {
+void GridRows::appendCellTo(std::string& block, QByteArrayView prefix, QByteArrayView utf8) {
     const qsizetype length = prefix.size() + utf8.size();
     if (length < kLongCell) {
-        m_block.push_back(char(length));
+        block.push_back(char(length));
     } else {
         const auto l = quint32(length);
-        m_block.push_back(char(kLongCell));
-        m_block.append(reinterpret_cast<const char*>(&l), sizeof l);
+        block.push_back(char(kLongCell));
+        block.append(reinterpret_cast<const char*>(&l), sizeof l);
     }
-    m_block.append(prefix.data(), size_t(prefix.size()));
-    m_block.append(utf8.data(), size_t(utf8.size()));
+    block.append(prefix.data(), size_t(prefix.size()));
+    block.append(utf8.data(), size_t(utf8.size()));
+}
+
+void GridRows::writeCell(QByteArrayView prefix, QByteArrayView utf8) {
+    appendCellTo(m_block, prefix, utf8);
 }
 
 void GridRows::appendCell(QByteArrayView utf8) {
@@ -103,16 +108,21 @@ void GridRows::appendCell(char prefix, QByteArrayView utf8) {
 }
 
 std::vector<QByteArrayView> GridRows::decode(int row) const {
-    std::vector<QByteArrayView> cells(static_cast<size_t>(m_cols));
+    std::vector<QByteArrayView> cells;
+    decodeInto(row, cells);
+    return cells;
+}
+
+void GridRows::decodeInto(int row, std::vector<QByteArrayView>& cells) const {
+    cells.assign(static_cast<size_t>(m_cols), QByteArrayView());
     const quint64 start = m_rowStart[size_t(row)];
     if (start == kEmptyRow)
-        return cells;
+        return;
     const bool last = row == rows() - 1;
     const int present = last ? m_cellsInLastRow : m_cols;
     const char* p = m_block.data() + start;
     for (int c = 0; c < present; ++c)
         p += readCell(p, cells[size_t(c)]);
-    return cells;
 }
 
 QByteArrayView GridRows::bytes(int row, int col) const {
@@ -148,18 +158,31 @@ void GridRows::setText(int row, int col, const QString& text) {
     if (!valid(row, col))
         return;
     const QByteArray utf8 = text.toUtf8();
-    if (bytes(row, col) == QByteArrayView(utf8))
+    finishLastRow();
+    // Views into the block: the new run is made first. Both buffers are kept between calls,
+    // as grids filled cell by cell call this for every cell.
+    static std::vector<QByteArrayView> old;
+    static std::string run;
+    decodeInto(row, old);
+    if (old[size_t(col)] == QByteArrayView(utf8))
         return;
-    std::vector<QByteArray> cells(static_cast<size_t>(m_cols));
-    const auto old = decode(row);
-    qsizetype oldSize = 0;
-    for (int c = 0; c < m_cols; ++c) {
-        cells[size_t(c)] = c == col ? utf8 : old[size_t(c)].toByteArray();
-        oldSize += old[size_t(c)].size() + 1;
+    run.clear();
+    for (int c = 0; c < m_cols; ++c)
+        appendCellTo(run, {}, c == col ? QByteArrayView(utf8) : old[size_t(c)]);
+    const quint64 start = m_rowStart[size_t(row)];
+    if (start != kEmptyRow) {
+        // The run at the very end of the block (a grid filled row by row, cell by cell) is
+        // replaced where it is; any other leaves waste behind until the next compaction.
+        qsizetype oldSize = 0;
+        for (const QByteArrayView& cell : old)
+            oldSize += cell.size() + (cell.size() < kLongCellMark ? 1 : 5);
+        if (start + quint64(oldSize) == quint64(m_block.size()))
+            m_block.resize(size_t(start));
+        else
+            m_waste += oldSize;
     }
-    if (m_rowStart[size_t(row)] != kEmptyRow)
-        m_waste += oldSize;
-    encodeRow(row, cells);
+    m_rowStart[size_t(row)] = quint64(m_block.size());
+    m_block += run;
     compactIfWasteful();
 }
 

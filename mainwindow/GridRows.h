@@ -57,8 +57,10 @@ private:
     const Format& format(int row, int col) const;
     void setFormat(int row, int col, const Format& f);
     std::vector<QByteArrayView> decode(int row) const;
+    void decodeInto(int row, std::vector<QByteArrayView>& cells) const;
     void encodeRow(int row, const std::vector<QByteArray>& cells);
     void writeCell(QByteArrayView prefix, QByteArrayView utf8);
+    static void appendCellTo(std::string& block, QByteArrayView prefix, QByteArrayView utf8);
     void compactIfWasteful();
     void finishLastRow();
 
