@@ -59,8 +59,9 @@ void GridRows::resize(int rows, int cols) {
         return;
     }
     m_rowStart.resize(size_t(rows), kEmptyRow);
-    if (!m_formatOf.empty())
-        m_formatOf.resize(size_t(rows) * size_t(m_cols), 0);
+    for (auto& column : m_formatOf)
+        if (!column.empty())
+            column.resize(size_t(rows), 0);
 }
 
 void GridRows::reserve(int rows, qsizetype bytes) {
@@ -72,8 +73,9 @@ void GridRows::appendRow() {
     finishLastRow();
     m_rowStart.push_back(quint64(m_block.size()));
     m_cellsInLastRow = 0;
-    if (!m_formatOf.empty())
-        m_formatOf.resize(m_rowStart.size() * size_t(m_cols), 0);
+    for (auto& column : m_formatOf)
+        if (!column.empty())
+            column.push_back(0);
 }
 
 void GridRows::appendCellTo(std::string& block, QByteArrayView prefix, QByteArrayView utf8) {
@@ -218,9 +220,9 @@ void GridRows::clearTexts() {
 }
 
 const GridRows::Format& GridRows::format(int row, int col) const {
-    if (m_formatOf.empty() || !valid(row, col))
+    if (!valid(row, col) || size_t(col) >= m_formatOf.size() || m_formatOf[size_t(col)].empty())
         return m_formats[0];
-    return m_formats[m_formatOf[size_t(row) * size_t(m_cols) + size_t(col)]];
+    return m_formats[m_formatOf[size_t(col)][size_t(row)]];
 }
 
 void GridRows::setFormat(int row, int col, const Format& f) {
@@ -234,12 +236,15 @@ void GridRows::setFormat(int row, int col, const Format& f) {
         it = m_formats.end() - 1;
     }
     const auto index = quint16(it - m_formats.begin());
-    if (m_formatOf.empty()) {
+    if (m_formatOf.size() < size_t(m_cols))
+        m_formatOf.resize(size_t(m_cols));
+    auto& column = m_formatOf[size_t(col)];
+    if (column.empty()) {
         if (index == 0)
             return;
-        m_formatOf.assign(size_t(rows()) * size_t(m_cols), 0);
+        column.assign(size_t(rows()), 0);
     }
-    m_formatOf[size_t(row) * size_t(m_cols) + size_t(col)] = index;
+    column[size_t(row)] = index;
 }
 
 void GridRows::setBold(int row, int col, bool bold) {

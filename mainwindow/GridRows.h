@@ -9,7 +9,8 @@
 
 // The cells of a FlexGrid, kept compactly: all texts of a row as one run of UTF-8 bytes in a
 // shared block (each cell a length and its bytes), one offset per row, and the formatting as
-// a small index per cell into a list of the few formats in use. A cell's QString is made
+// a small index per cell (only in columns that have any) into a list of the few formats in
+// use. A cell's QString is made
 // only when it is asked for, which the view does for the visible cells alone.
 //
 // Filled in bulk (appendRow/appendCell, then FlexGrid::takeRows) or cell by cell (setText).
@@ -70,5 +71,7 @@ private:
     int m_cellsInLastRow = 0;        // bulk filling: cells given for the last row
     qsizetype m_waste = 0;           // bytes of rows rewritten elsewhere
     std::vector<Format> m_formats{Format{}}; // index 0: no format
-    std::vector<quint16> m_formatOf;         // per cell; empty while no cell has a format
+    // Per column, per row; a column stays empty while none of its cells has a format (the
+    // lists mark their first column only).
+    std::vector<std::vector<quint16>> m_formatOf;
 };
