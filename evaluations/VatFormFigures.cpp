@@ -1,5 +1,6 @@
 #include "evaluations/VatFormFigures.h"
 
+#include "core/QueryCursor.h"
 #include "core/clsDatabase.h"
 
 namespace VatFormFigures {
@@ -27,30 +28,25 @@ Money percentOf(Money wholeEurosAmount, int percent) {
     return Money::fromRaw(wholeEurosAmount.raw() / 100 * percent);
 }
 
-struct Row {
-    Money gross;
-    Money rate;
-};
-
-// The rows of one of the VAT return's statements; false when it could not be run or a row
-// holds no number.
-bool readRows(clsDatabase& db, const QString& sql, QList<Row>& rows) {
-    auto rs = db.query(sql);
-    if (!rs)
+// Steps once through the rows of one of the VAT return's statements, handing each row's gross
+// amount and rate on; false when the statement could not be run or a row holds no number.
+template <class Visit> bool forEachRow(clsDatabase& db, const QString& sql, Visit visit) {
+    auto rows = db.cursor(sql);
+    if (!rows)
         return false;
     bool ok = true;
-    const int amountColumn = rs->columnIndex(QStringLiteral("Betrag"));
-    const int rateColumn = rs->columnIndex(QStringLiteral("MWST_Satz"));
-    for (; !rs->Eof(); rs->MoveNext()) {
-        const auto gross = Money::fromText(rs->value(amountColumn).toString());
-        const auto rate = Money::fromText(rs->value(rateColumn).toString());
+    const int amountColumn = rows->columnIndex(QStringLiteral("Betrag"));
+    const int rateColumn = rows->columnIndex(QStringLiteral("MWST_Satz"));
+    while (rows->next()) {
+        const auto gross = Money::fromUtf8(rows->bytes(amountColumn));
+        const auto rate = Money::fromUtf8(rows->bytes(rateColumn));
         if (!gross || !rate) {
             ok = false;
             continue;
         }
-        rows.append({*gross, *rate});
+        visit(*gross, *rate);
     }
-    return ok;
+    return ok && !rows->failed();
 }
 
 } // namespace
@@ -70,15 +66,6 @@ QString periodTitle(const QString& period, int currentYear) {
 
 Figures compute(clsDatabase& db, const VatReturn::Statements& statements) {
     Figures f;
-    QList<Row> income;
-    QList<Row> expenses;
-    const bool incomeRead = readRows(db, statements.collected, income);
-    const bool expensesRead = readRows(db, statements.paid, expenses);
-    if (!incomeRead || !expensesRead) {
-        f.failed = true;
-        return f;
-    }
-
     // Bases summed at full precision, then cut to whole euros once, as on the form.
     const Money nineteen = Money::fromInt(19);
     const Money seven = Money::fromInt(7);
@@ -87,23 +74,27 @@ Figures compute(clsDatabase& db, const VatReturn::Statements& statements) {
     Money netOther;
     Money taxOther;
     Money collected;
-    for (const Row& r : income) {
-        const Money share = MwstAnteil(r.gross, r.rate);
+    const bool incomeRead = forEachRow(db, statements.collected, [&](Money gross, Money rate) {
+        const Money share = MwstAnteil(gross, rate);
         collected += share;
-        if (r.rate == nineteen) {
-            net19 += r.gross - share;
-        } else if (r.rate == seven) {
-            net7 += r.gross - share;
-        } else if (r.rate > Money()) {
-            netOther += r.gross - share;
+        if (rate == nineteen) {
+            net19 += gross - share;
+        } else if (rate == seven) {
+            net7 += gross - share;
+        } else if (rate > Money()) {
+            netOther += gross - share;
             taxOther += share;
         }
-        // A rate of 0 or below carries no tax of the form; should the VAT return count such
-        // a booking (it tests the rate as text), its share shows in the difference.
-    }
+        // A rate of 0 or below carries no tax of the form; should the VAT return count
+        // such a booking (it tests the rate as text), its share shows in the difference.
+    });
     Money paid;
-    for (const Row& r : expenses)
-        paid += MwstAnteil(r.gross, r.rate);
+    const bool expensesRead = forEachRow(
+        db, statements.paid, [&](Money gross, Money rate) { paid += MwstAnteil(gross, rate); });
+    if (!incomeRead || !expensesRead) {
+        f.failed = true;
+        return f;
+    }
 
     f.base19 = wholeEuros(net19);
     f.tax19 = percentOf(f.base19, 19);
