@@ -1,5 +1,7 @@
 #include "mainwindow/frmMain.h"
 
+#include "appearance/FarbschemaAnwenden.h"
+#include "appearance/frmFarbeAnpassen.h"
 #include "core/Clock.h"
 #include "core/Dialogs.h"
 #include "core/SettingsStore.h"
@@ -67,6 +69,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     buildSideBar();
     buildPanels();
     buildMenus();
+    setColourSchemeHook(&FarbschemaAnwenden);
 
     // The window keeps its width; it is made tall enough for the tallest panel to show whole.
     int contentHeight = 120 + 7695;
@@ -173,7 +176,11 @@ void frmMain::buildMenus() {
     item(print, "mnuAusdrucke", QStringLiteral("&Ausdrucke"))->setEnabled(false);
 
     QMenu* optik = menu("mnuOptikAnpassen", QStringLiteral("&Optik Anpassen"));
-    item(optik, "mnuProgrammOptik", QStringLiteral("&Programm Optik ändern"))->setEnabled(false);
+    connect(item(optik, "mnuProgrammOptik", QStringLiteral("&Programm Optik ändern")),
+            &QAction::triggered, this, [this] {
+                frmFarbeAnpassen dialog(this);
+                dialog.exec();
+            });
 
     QMenu* jahr = menu("mnuJahresWechsel", QStringLiteral("&Jahres-Wechsel"));
     item(jahr, "mnuNeuesJahr", QStringLiteral("&NeuesJahr"))->setEnabled(false);
