@@ -278,6 +278,8 @@ void frmFarbeAnpassen::buildSamples(QGroupBox* frame) {
     m_grid->setFixedCols(1);
     m_grid->setColWidth(0, 1260);
     m_grid->setColWidth(1, 1380);
+    // Tab leaves the sample grid for the next control instead of walking its cells.
+    m_grid->setTabKeyNavigation(false);
     placeTwips(m_grid, gridLeft, firstTop, gridWidth, 600);
 
     auto* listView = named(new QTreeWidget(frame), "lvwTestListView");
