@@ -120,8 +120,14 @@ const KindColours* coloursOf(Kind kind) {
 }
 
 // The designed colours of a control are set for its active and inactive looks only; the
-// scheme does the same, so that a disabled control is still drawn as disabled.
-bool setRoles(QWidget* w, const Roles& roles, const QColor& colour) {
+// scheme does the same, so that a disabled control is still drawn as disabled. The one
+// exception is the fill behind a label, check or option button, frame or window: a disabled
+// one shows as disabled by its greyed text, and a fill of the desktop's grey would stand out
+// as a patch on the recoloured frame around it.
+enum class Looks { ActiveAndInactive, AlsoDisabled };
+
+bool setRoles(QWidget* w, const Roles& roles, const QColor& colour,
+              Looks looks = Looks::ActiveAndInactive) {
     if (roles[0] == none)
         return false;
     QPalette pal = w->palette();
@@ -130,6 +136,8 @@ bool setRoles(QWidget* w, const Roles& roles, const QColor& colour) {
             continue;
         pal.setColor(QPalette::Active, role, colour);
         pal.setColor(QPalette::Inactive, role, colour);
+        if (looks == Looks::AlsoDisabled)
+            pal.setColor(QPalette::Disabled, role, colour);
     }
     w->setPalette(pal);
     return true;
@@ -202,7 +210,8 @@ bool ControlColours::set(QWidget* widget, Property property, const QColor& colou
         return false;
     switch (property) {
     case Property::Background:
-        if (!setRoles(widget, k->background, colour))
+        if (!setRoles(widget, k->background, colour,
+                      k->fillsBackground ? Looks::AlsoDisabled : Looks::ActiveAndInactive))
             return false;
         if (k->fillsBackground)
             widget->setAutoFillBackground(true);

@@ -343,10 +343,19 @@ private slots:
         QWidget* box = t["txtKSNr"];
         box->setEnabled(false);
         const QColor disabledBase = box->palette().color(QPalette::Disabled, QPalette::Base);
+        QWidget* option = t["optNetto"];
+        option->setEnabled(false);
+        const QColor disabledText =
+            option->palette().color(QPalette::Disabled, QPalette::WindowText);
         FarbschemaAnwenden(&t.dialog);
         QCOMPARE(box->palette().color(QPalette::Active, QPalette::Base), QColor(0, 0, 128));
         QCOMPARE(box->palette().color(QPalette::Inactive, QPalette::Base), QColor(0, 0, 128));
         QCOMPARE(box->palette().color(QPalette::Disabled, QPalette::Base), disabledBase);
+        // A disabled option button keeps its greyed text on the window's colour, not on a grey
+        // patch.
+        QCOMPARE(option->palette().color(QPalette::Disabled, QPalette::WindowText), disabledText);
+        const QColor form(0, 0, 64);
+        QVERIFY(paintedPixels(option, form, 3) > option->width() * option->height() / 2);
     }
 
     // Menus and the menu bar keep their colours; the menu bar is not part of the window area.
