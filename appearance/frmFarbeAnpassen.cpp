@@ -276,16 +276,16 @@ void frmFarbeAnpassen::buildSamples(QGroupBox* frame) {
     m_grid->setCols(2);
     m_grid->setFixedRows(1);
     m_grid->setFixedCols(1);
-    m_grid->setColWidth(0, 1260);
-    m_grid->setColWidth(1, 1380);
+    m_grid->setColWidth(0, 1200);
+    m_grid->setColWidth(1, 1200);
     // Tab leaves the sample grid for the next control instead of walking its cells.
     m_grid->setTabKeyNavigation(false);
-    placeTwips(m_grid, gridLeft, firstTop, gridWidth, 600);
+    placeTwips(m_grid, gridLeft, firstTop, gridWidth, 900);
 
     auto* listView = named(new QTreeWidget(frame), "lvwTestListView");
     listView->setRootIsDecorated(false);
     listView->setHeaderHidden(true);
-    placeTwips(listView, gridLeft, 1080, gridWidth, 2565);
+    placeTwips(listView, gridLeft, 1380, gridWidth, 2265);
 }
 
 void frmFarbeAnpassen::buildColourButtons(QGroupBox* frame) {

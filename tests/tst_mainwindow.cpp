@@ -118,7 +118,7 @@ private slots:
         const Item items[] = {{"mnuErinnerungen", "&Erinnerungen", false},
                               {"mnuBeenden", "&Beenden", true},
                               {"mnuAusdrucke", "&Ausdrucke", false},
-                              {"mnuProgrammOptik", "&Programm Optik ändern", false},
+                              {"mnuProgrammOptik", "&Programm Optik ändern", true},
                               {"mnuNeuesJahr", "&NeuesJahr", false},
                               {"mnuInfo", "&Info", true},
                               {"mnuHilfe", "&Hilfe", true},
