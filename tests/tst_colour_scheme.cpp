@@ -450,12 +450,20 @@ private slots:
 
     // Fading out hides the window after a second and gives it its opacity back.
     void fadeOut() {
+        // The headless platform cannot make a window translucent and says so at every step.
+        static QtMessageHandler previous = nullptr;
+        previous = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+                if (!text.contains(QLatin1String("window opacity")))
+                    previous(type, context, text);
+            });
         QWidget window;
         window.show();
         clsFarbeAnpassen().BlendeFensterAus(&window);
         QVERIFY(window.isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 3000);
         QCOMPARE(window.windowOpacity(), 1.0);
+        qInstallMessageHandler(previous);
     }
 };
 
