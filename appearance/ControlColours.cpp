@@ -86,10 +86,11 @@ Kind kindOf(const QWidget* w) {
 // "Filled": the widget paints its whole rectangle in that colour, as the old controls did;
 // a frame's fill takes in the band of its caption. Check and option buttons fill with their
 // background role, Button; Window is set too, for what inherits from them. The Fusion style
-// paints a command button a little lighter and paler than its Button colour. The grid's fixed rows
-// and columns have a background and text colour of their own (FlexGrid draws them); the month
-// view's month background is the Base of its month table. Pictures (ImageButton), lines and
-// containers have none of these properties.
+// paints a command button and a closed combo box a little lighter and paler than their Button
+// colour, so there the hue is what shows. The grid's fixed rows and columns have a background
+// and text colour of their own, which FlexGrid draws (the grid is handled apart from this
+// table); the month view's month background is the Base of its month table. Pictures
+// (ImageButton), lines and containers have none of these properties.
 struct KindColours {
     Kind kind;
     Roles background;
