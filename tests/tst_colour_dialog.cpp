@@ -355,7 +355,9 @@ private slots:
         // The dialog is gone; the next opening starts afresh.
         QVERIFY(!w.findChild<frmFarbeAnpassen*>());
 
-        w.activate();
+        // The window becomes the active one again.
+        QEvent activation(QEvent::WindowActivate);
+        QApplication::sendEvent(&w, &activation);
         QCOMPARE(w.grab().toImage().pixelColor(w.width() - 6, w.height() - 6), chosen);
     }
 
