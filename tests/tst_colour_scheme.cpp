@@ -7,6 +7,8 @@
 #include "mainwindow/ImageButton.h"
 #include "mainwindow/frmMain.h"
 #include "support/TestEnv.h"
+#include "yearend/frmErinnerungen.h"
+#include "yearend/frmNewYear.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -191,6 +193,42 @@ private slots:
         FarbschemaAnwenden(&t.dialog);
         QCOMPARE(t.dialog.grab().toImage().pixelColor(320, 5), darkBlue);
         QVERIFY(paintedPixels(t["Label16"], yellow, 40) > 10);
+    }
+
+    // The year-change and reminders dialogs colour themselves when they become active.
+    void yearEndDialogs() {
+        TestEnv env;
+        schemeOn();
+        store("ListBoxBack", QColor(0, 90, 0));
+        const QColor form(0, 0, 64);
+        QEvent activation(QEvent::WindowActivate);
+
+        frmNewYear year;
+        year.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&year));
+        QApplication::sendEvent(&year, &activation);
+        QCOMPARE(year.grab().toImage().pixelColor(year.width() - 3, year.height() - 3), form);
+        QCOMPARE(ControlColours::get(year.findChild<QWidget*>("Frame1"), Property::Background),
+                 form);
+        QWidget* accounts = year.findChild<QWidget*>("lstKontos");
+        QVERIFY(paintedPixels(accounts, QColor(0, 90, 0), 3) > 0);
+        QCOMPARE(ControlColours::get(year.findChild<QWidget*>("cmdcancel"), Property::Background),
+                 QColor(128, 128, 255));
+
+        frmErinnerungen reminders;
+        reminders.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&reminders));
+        QApplication::sendEvent(&reminders, &activation);
+        QCOMPARE(ControlColours::get(&reminders, Property::Background), form);
+        QCOMPARE(ControlColours::get(reminders.findChild<QWidget*>("txtBemerkungen"),
+                                     Property::Background),
+                 QColor(0, 0, 128));
+        QCOMPARE(ControlColours::get(reminders.findChild<QWidget*>("cmbErstesJahr"),
+                                     Property::Background),
+                 QColor(0, 0, 160));
+        QCOMPARE(
+            ControlColours::get(reminders.findChild<QWidget*>("vsFG"), Property::FixedBackground),
+            QColor(224, 224, 224));
     }
 
     // The scheme is read afresh at each activation: a colour stored later shows at the next.
