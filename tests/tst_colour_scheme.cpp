@@ -23,6 +23,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
@@ -422,6 +423,7 @@ private slots:
         QFETCH(QString, style);
         const QString previous = QApplication::style()->name();
         QApplication::setStyle(style);
+        const auto restore = qScopeGuard([previous] { QApplication::setStyle(previous); });
         TestEnv env;
         schemeOn();
         const QColor form(0, 0, 64), button(200, 40, 40), comboBack(0, 150, 0),
@@ -482,8 +484,6 @@ private slots:
         QCOMPARE(cells.pixelColor(cell.right() - 3, cell.center().y()), gridBack);
         QCOMPARE(cells.pixelColor(fixed.center()), fixedBack);
         QVERIFY(paintedPixels(grid->viewport(), gridText, 40) >= 6);
-
-        QApplication::setStyle(previous);
     }
 
     // Fading out hides the window after a second and gives it its opacity back.
