@@ -6,6 +6,8 @@
 #include "mainwindow/FlexGrid.h"
 #include "mainwindow/ImageButton.h"
 #include "mainwindow/frmMain.h"
+#include "printing/frmDruckVorschau.h"
+#include "printing/frmPrint.h"
 #include "support/TestEnv.h"
 #include "yearend/frmErinnerungen.h"
 #include "yearend/frmNewYear.h"
@@ -230,6 +232,41 @@ private slots:
         QCOMPARE(
             ControlColours::get(reminders.findChild<QWidget*>("vsFG"), Property::FixedBackground),
             QColor(224, 224, 224));
+    }
+
+    // The print dialog colours itself when it becomes active, the preview when it is loaded;
+    // the preview's page stays white paper.
+    void printWindows() {
+        TestEnv env;
+        schemeOn();
+        const QColor form(0, 0, 64), yellow(255, 255, 0);
+        QEvent activation(QEvent::WindowActivate);
+
+        frmPrint print;
+        print.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&print));
+        QApplication::sendEvent(&print, &activation);
+        QCOMPARE(print.grab().toImage().pixelColor(print.width() - 3, print.height() - 3), form);
+        QWidget* option = print.findChild<QWidget*>("optPrintUS");
+        QCOMPARE(ControlColours::get(option, Property::Text), yellow);
+        QVERIFY(paintedPixels(option, yellow, 40) > 6);
+        QCOMPARE(ControlColours::get(print.findChild<QWidget*>("cmdPrint"), Property::Background),
+                 QColor(128, 128, 255));
+        QCOMPARE(
+            ControlColours::get(print.findChild<QWidget*>("cmbPrintQuartal"), Property::Background),
+            QColor(0, 0, 160));
+
+        auto* preview = new frmDruckVorschau;
+        QCOMPARE(ControlColours::get(preview, Property::Background), form);
+        QCOMPARE(ControlColours::get(preview->findChild<QWidget*>("Frame1"), Property::Background),
+                 form);
+        QWidget* page = preview->findChild<QWidget*>("Picture1");
+        QVERIFY(page);
+        preview->show();
+        QVERIFY(QTest::qWaitForWindowExposed(preview));
+        QCOMPARE(page->grab().toImage().pixelColor(page->width() / 2, page->height() / 2),
+                 QColor(255, 255, 255));
+        preview->close();
     }
 
     // The scheme is read afresh at each activation: a colour stored later shows at the next.
