@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTextEdit>
 #include <QToolButton>
 #include <array>
@@ -144,6 +145,42 @@ bool setRoles(QWidget* w, const Roles& roles, const QColor& colour,
     return true;
 }
 
+// A widget that carries a style sheet of its own is painted from the sheet, which overrides
+// its palette: there the scheme's colour also goes into the sheet, as a rule after the
+// designed ones (kept aside, so that each activation rebuilds the sheet instead of growing it).
+const char* const designedSheet = "belvixDesignedStyleSheet";
+const char* const sheetBackground = "belvixSchemeBackground";
+const char* const sheetText = "belvixSchemeText";
+
+bool hasOwnSheet(const QWidget* w) {
+    return !w->styleSheet().isEmpty() || w->property(designedSheet).isValid();
+}
+
+void putInSheet(QWidget* w, const char* key, const QColor& colour) {
+    static const QRegularExpression identifier(QStringLiteral("^[^\\W\\d]\\w*$"),
+                                               QRegularExpression::UseUnicodePropertiesOption);
+    if (!identifier.match(w->objectName()).hasMatch())
+        return; // no selector can name it alone
+    if (!w->property(designedSheet).isValid())
+        w->setProperty(designedSheet, w->styleSheet());
+    w->setProperty(key, colour);
+    const QString selector =
+        QStringLiteral("%1#%2").arg(QLatin1String(w->metaObject()->className()), w->objectName());
+    QString sheet = w->property(designedSheet).toString();
+    const QColor back = w->property(sheetBackground).value<QColor>();
+    const QColor text = w->property(sheetText).value<QColor>();
+    if (back.isValid())
+        // The caption band above a frame's border is part of the frame, as it was.
+        sheet += QStringLiteral("\n%1 { background-color: %2; background-clip: margin; }")
+                     .arg(selector, back.name());
+    if (text.isValid()) {
+        sheet += QStringLiteral("\n%1 { color: %2; }").arg(selector, text.name());
+        if (qobject_cast<QGroupBox*>(w))
+            sheet += QStringLiteral("\n%1::title { color: %2; }").arg(selector, text.name());
+    }
+    w->setStyleSheet(sheet);
+}
+
 QColor roleColour(const QWidget* w, const Roles& roles) {
     return roles[0] == none ? QColor() : w->palette().color(QPalette::Active, roles[0]);
 }
@@ -209,6 +246,12 @@ bool ControlColours::set(QWidget* widget, Property property, const QColor& colou
     const KindColours* k = coloursOf(kind);
     if (!k)
         return false;
+    if (hasOwnSheet(widget)) {
+        if (property == Property::Background && k->background[0] != none)
+            putInSheet(widget, sheetBackground, colour);
+        else if (property == Property::Text && k->text[0] != none)
+            putInSheet(widget, sheetText, colour);
+    }
     switch (property) {
     case Property::Background:
         if (!setRoles(widget, k->background, colour,
@@ -237,6 +280,10 @@ QColor ControlColours::get(const QWidget* widget, Property property) {
     const KindColours* k = coloursOf(kind);
     if (!k)
         return {};
+    if (property == Property::Background && widget->property(sheetBackground).isValid())
+        return widget->property(sheetBackground).value<QColor>();
+    if (property == Property::Text && widget->property(sheetText).isValid())
+        return widget->property(sheetText).value<QColor>();
     switch (property) {
     case Property::Background:
         return roleColour(widget, k->background);

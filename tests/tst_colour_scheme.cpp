@@ -266,6 +266,15 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(preview));
         QCOMPARE(page->grab().toImage().pixelColor(page->width() / 2, page->height() / 2),
                  QColor(255, 255, 255));
+        // Its frame carries a style sheet of its own, which the scheme's colours follow into.
+        QWidget* frame = preview->findChild<QWidget*>("Frame1");
+        const QImage framePixels = frame->grab().toImage();
+        QCOMPARE(framePixels.pixelColor(frame->width() - 10, frame->height() / 2), form);
+        QVERIFY(paintedPixels(frame, yellow, 40) > 6);
+        // A second loading does not pile the rules up.
+        const QString sheet = frame->styleSheet();
+        FarbschemaAnwenden(preview);
+        QCOMPARE(frame->styleSheet(), sheet);
         preview->close();
     }
 
