@@ -23,7 +23,7 @@ public:
     virtual QString input(const QString& prompt, const QString& title, const QString& defaultText,
                           bool hidden = false) = 0;
 
-    // The colour chooser; no value when the user cancels.
+    // The colour chooser, titled "Farbe auswählen"; no value when the user cancels.
     virtual std::optional<QColor> chooseColor(const QColor& initial) = 0;
 
     // Opens a local file or a web address with the program the desktop associates with it.

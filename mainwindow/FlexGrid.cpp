@@ -303,6 +303,19 @@ void FlexGrid::setGridColors(const QColor& back, const QColor& text, const QColo
     m_model->changedAll();
 }
 
+QColor FlexGrid::backColor() const {
+    return m_model->back;
+}
+QColor FlexGrid::foreColor() const {
+    return m_model->text;
+}
+QColor FlexGrid::backColorFixed() const {
+    return m_model->fixedBack;
+}
+QColor FlexGrid::foreColorFixed() const {
+    return m_model->fixedText;
+}
+
 void FlexGrid::clickCell(int row, int col) {
     if (!m_model->valid(row, col))
         return;

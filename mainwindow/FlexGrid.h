@@ -57,6 +57,11 @@ public:
     // Colours of the normal and fixed cells (the colour scheme sets them).
     void setGridColors(const QColor& back, const QColor& text, const QColor& fixedBack,
                        const QColor& fixedText);
+    // The colours given last; invalid where the grid shows the colours of its palette.
+    QColor backColor() const;
+    QColor foreColor() const;
+    QColor backColorFixed() const;
+    QColor foreColorFixed() const;
 
     // Simulates the user's click on a cell, as a test would do it.
     void clickCell(int row, int col);

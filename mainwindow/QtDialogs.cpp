@@ -50,7 +50,8 @@ QString QtDialogs::input(const QString& prompt, const QString& title, const QStr
 }
 
 std::optional<QColor> QtDialogs::chooseColor(const QColor& initial) {
-    const QColor chosen = QColorDialog::getColor(initial, QApplication::activeWindow());
+    const QColor chosen = QColorDialog::getColor(initial, QApplication::activeWindow(),
+                                                 QStringLiteral("Farbe auswählen"));
     if (!chosen.isValid())
         return std::nullopt;
     return chosen;

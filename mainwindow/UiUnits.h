@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QPalette>
 #include <cstdint>
+#include <optional>
 
 class QWidget;
 
@@ -17,6 +18,9 @@ constexpr int pixelsToTwips(int pixels) {
 
 // Colours are given as 0x00BBGGRR, or as 0x80000000 + index for a system colour.
 QColor oleColor(std::uint32_t value);
+// The same for a value the user may have stored: a whole number in the signed 32-bit range, a
+// system colour stored as the negative number it reads as. No value when it names no colour.
+std::optional<QColor> validOleColor(qint64 value);
 std::uint32_t toOleColor(const QColor& colour);
 
 // Places a control at a position and size given in twips within its parent.

@@ -1,5 +1,7 @@
 #include "mainwindow/frmMain.h"
 
+#include "appearance/FarbschemaAnwenden.h"
+#include "appearance/frmFarbeAnpassen.h"
 #include "core/Clock.h"
 #include "core/Dialogs.h"
 #include "core/SettingsStore.h"
@@ -71,6 +73,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     buildSideBar();
     buildPanels();
     buildMenus();
+    setColourSchemeHook(&FarbschemaAnwenden);
     setYearChangeHook([this] {
         frmNewYear dialog(this);
         dialog.exec();
@@ -190,7 +193,11 @@ void frmMain::buildMenus() {
             [this] { frmPrint::showModeless(this); });
 
     QMenu* optik = menu("mnuOptikAnpassen", QStringLiteral("&Optik Anpassen"));
-    item(optik, "mnuProgrammOptik", QStringLiteral("&Programm Optik ändern"))->setEnabled(false);
+    connect(item(optik, "mnuProgrammOptik", QStringLiteral("&Programm Optik ändern")),
+            &QAction::triggered, this, [this] {
+                frmFarbeAnpassen dialog(this);
+                dialog.exec();
+            });
 
     QMenu* jahr = menu("mnuJahresWechsel", QStringLiteral("&Jahres-Wechsel"));
     connect(item(jahr, "mnuNeuesJahr", QStringLiteral("&NeuesJahr")), &QAction::triggered, this,

@@ -118,7 +118,7 @@ private slots:
         const Item items[] = {{"mnuErinnerungen", "&Erinnerungen", true},
                               {"mnuBeenden", "&Beenden", true},
                               {"mnuAusdrucke", "&Ausdrucke", true},
-                              {"mnuProgrammOptik", "&Programm Optik ändern", false},
+                              {"mnuProgrammOptik", "&Programm Optik ändern", true},
                               {"mnuNeuesJahr", "&NeuesJahr", true},
                               {"mnuInfo", "&Info", true},
                               {"mnuHilfe", "&Hilfe", true},
