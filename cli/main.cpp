@@ -3,6 +3,7 @@
 #include "core/Clock.h"
 #include "core/DataFolder.h"
 #include "core/DbLocation.h"
+#include "core/FileSizeSignal.h"
 #include "core/GermanFormat.h"
 #include "core/SettingsStore.h"
 
@@ -56,6 +57,7 @@ const CliCommand* findCommand(const QString& name) {
 } // namespace
 
 int main(int argc, char** argv) {
+    ignoreFileSizeSignal();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("belvix-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")

@@ -4,7 +4,9 @@
 #include "core/DbLocation.h"
 #include "core/Dialogs.h"
 #include "core/SettingsStore.h"
+#include "core/StartupSafety.h"
 #include "core/SystemTools.h"
+#include "mainwindow/InputGuard.h"
 #include "mainwindow/QtDialogs.h"
 #include "mainwindow/frmMain.h"
 
@@ -116,7 +118,7 @@ bool Main(const QString& programDir, QString* errorText) {
 bool startOrReport(const QStringList& folders) {
     QString error;
     if (startUp(folders, &error))
-        return true;
+        return StartupSafety::checkAndBackUp(DbLocation::DbPfad);
     dialogs().message(MsgIcon::Exclamation, QStringLiteral("Error"), error);
     return false;
 }
@@ -137,6 +139,9 @@ void prepareApplication(QApplication& app) {
     }
 
     // The program's font; where Arial is not installed its metric twin stands in.
+    // No text field takes the character U+0000, which no statement can store.
+    InputGuard::install(app);
+
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(8.25);

@@ -51,6 +51,7 @@ private:
     bool openConnection(const QString& path);
     void closeConnection();
     void fail(const QString& strPath, const QString& strFile, const QString& engineText);
+    void refuse(const QString& text); // a statement that is not run at all
 
     sqlite3* m_db = nullptr;
     bool m_inTransaction = false;

@@ -4,9 +4,8 @@
 #include "core/DataFolder.h"
 #include "core/GermanFormat.h"
 #include "core/SqlQuote.h"
+#include "core/WholeFile.h"
 #include "core/clsDatabase.h"
-
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -221,13 +220,10 @@ Outcome writeFile(clsDatabase& db, const QString& statement, const QString& lett
         content += QStringLiteral("\r\n");
     }
 
-    // Written beside the old file and renamed over it at the end: a failure leaves the
-    // previous file as it was and no half file.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content.toUtf8()) < 0 || !file.commit()) {
-        out.message =
-            failure(kFileError, QStringLiteral("Fehler beim Zugriff auf Pfad/Datei: ") + path +
-                                    QStringLiteral(" (") + file.errorString() + QLatin1Char(')'));
+    // Replaced as a whole or not at all: a cut-off file never takes the earlier one's place.
+    QString error;
+    if (!WholeFile::write(path, content.toUtf8(), &error)) {
+        out.message = failure(kFileError, error);
         return out;
     }
     out.written = true;
