@@ -126,6 +126,8 @@ bool startOrReport(const QStringList& folders) {
 void prepareApplication(QApplication& app) {
     QApplication::setOrganizationName(QStringLiteral("Belvix"));
     QApplication::setApplicationName(QStringLiteral("Belvix"));
+    // Ties the windows to the installed desktop file, and so to its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.belvix.Belvix"));
 
     // The whole program speaks German, Qt's standard buttons and dialogs included.
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
