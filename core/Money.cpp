@@ -189,10 +189,12 @@ QString Money::formatGrouped() const {
 Money BruttoAusNetto(Money net, Money rate) {
     if (rate.isZero() || net.isZero())
         return net;
+    // A gross amount beyond the range of Money is the overflow value, never the net amount
+    // passed off as gross: the entry checks then refuse it as no amount.
     const auto share = Money::fromDouble(net.toDouble() / 100.0 * rate.toDouble());
     if (!share)
-        return net;
-    return Money::add(net, *share).value_or(net);
+        return Money::overflow();
+    return net + *share;
 }
 
 namespace {

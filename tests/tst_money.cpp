@@ -205,6 +205,15 @@ private slots:
         QVERIFY(!Money::fromDouble(-922337203685477.5808).has_value());
     }
 
+    void grossBeyondTheRange() {
+        // 900 trillion net at 19 %: the gross amount cannot be held.
+        const Money net = m("900.000.000.000.000");
+        QVERIFY(BruttoAusNetto(net, m("19")).isOverflow());
+        QVERIFY(BruttoAusNetto(Money::fromRaw(kMax), m("100000")).isOverflow());
+        QCOMPARE(BruttoAusNetto(m("100"), m("7")).raw(), m("107").raw());
+        QCOMPARE(Posting::BetragKurz(BruttoAusNetto(net, m("19"))), "Überlauf");
+    }
+
     void betragKurzNearTheLimits_data() {
         QTest::addColumn<qint64>("units");
         QTest::addColumn<QString>("text");
@@ -287,11 +296,12 @@ private slots:
                                    << "0"
                                    << "0"
                                    << "0";
-        // The VAT share beyond the range of Money: the net amount comes back unchanged (the net
-        // and the share at this size carry the double steps' own imprecision).
-        QTest::newRow("share out of range") << "900000000000000"
+        // A gross amount beyond the range of Money is the overflow value, not the net amount
+        // passed off as gross (the net and the share at this size carry the double steps' own
+        // imprecision).
+        QTest::newRow("gross out of range") << "900000000000000"
                                             << "19"
-                                            << "900000000000000"
+                                            << "Überlauf"
                                             << "756302521008403,375"
                                             << "143697478991596,625";
     }
@@ -303,7 +313,10 @@ private slots:
         QFETCH(QString, mwst);
         const Money a = Money::fromText(amount).value();
         const Money r = Money::fromText(rate).value();
-        QCOMPARE(BruttoAusNetto(a, r).raw(), Money::fromText(brutto).value().raw());
+        if (brutto == QStringLiteral("Überlauf"))
+            QVERIFY(BruttoAusNetto(a, r).isOverflow());
+        else
+            QCOMPARE(BruttoAusNetto(a, r).raw(), Money::fromText(brutto).value().raw());
         QCOMPARE(NettoAusBrutto(a, r).raw(), Money::fromText(netto).value().raw());
         QCOMPARE(MwstAnteil(a, r).raw(), Money::fromText(mwst).value().raw());
     }

@@ -361,6 +361,10 @@ void TstPosting::refusals_data() {
         << QStringList{"txtBetrag=1.000.000.000.000.000,00"}
         << "Kein numerischer Wert im Feld <<Betrag>> angegeben."
         << "txtBetrag";
+    QTest::newRow("5 gross of a net amount beyond the range")
+        << QStringList{"mode=net", "txtBetragNetto=900.000.000.000.000,00"}
+        << "Kein numerischer Wert im Feld <<Betrag>> angegeben."
+        << ""; // the gross field is not editable in the net mode
     QTest::newRow("5 amount empty")
         << QStringList{"txtBetrag="} << "Kein numerischer Wert im Feld <<Betrag>> angegeben."
         << "txtBetrag";
