@@ -62,15 +62,23 @@ DataFileCheck::Result DataFileCheck::check(const QString& path, bool mayRecover)
         while ((rc = sqlite3_step(q.st)) == SQLITE_ROW) {
             const QString line =
                 QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(q.st, 0)));
-            if (line != QLatin1String("ok"))
-                findings << line;
+            // "*** in database main ***" only heads the findings of one attached database.
+            for (const QString& part : line.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+                if (part != QLatin1String("ok") && !part.startsWith(QLatin1String("***")))
+                    findings << part.trimmed();
         }
-        if (rc != SQLITE_DONE)
+        if (rc != SQLITE_DONE && findings.isEmpty())
             findings << engineText(c.db);
     }
-    if (!findings.isEmpty())
-        return failed(QStringLiteral("Die Datendatei %1 ist beschädigt: %2")
-                          .arg(shown, findings.join(QStringLiteral("; "))));
+    if (!findings.isEmpty()) {
+        const QString generic =
+            EngineMessages::german(QStringLiteral("database disk image is malformed"));
+        findings.removeAll(generic);
+        QString text = QStringLiteral("Die Datendatei %1 ist beschädigt.").arg(shown);
+        if (!findings.isEmpty())
+            text += QStringLiteral(" Befund: ") + findings.join(QStringLiteral("; "));
+        return failed(text);
+    }
 
     // A sound SQLite file that is no Belvix data file (another program's database).
     for (const char* table : {"tbBuchungen", "tbKonten"}) {
