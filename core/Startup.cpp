@@ -33,6 +33,13 @@ QStringList templateFolders(const QString& programDir) {
     if (!installed.isEmpty() && QDir::cleanPath(installed) != QDir::cleanPath(programDir))
         folders << installed;
 #endif
+    // An installed tree moved to another prefix (or unpacked from the package) still finds
+    // its template beside bin/.
+    if (!programDir.isEmpty()) {
+        const QString relative = QDir::cleanPath(programDir + QStringLiteral("/../share/belvix"));
+        if (!folders.contains(relative))
+            folders << relative;
+    }
     return folders;
 }
 
