@@ -9,6 +9,7 @@
 #include "core/FileSizeSignal.h"
 #include "core/SettingsStore.h"
 #include "core/SqlQuote.h"
+#include "core/Startup.h"
 #include "core/StartupSafety.h"
 #include "core/WholeFile.h"
 #include "core/clsDatabase.h"
@@ -467,6 +468,21 @@ private slots:
         QCOMPARE(AutoBackup::backups(backupFolder()).size(), 2);
         // The named backup is sound and holds the bookings.
         QVERIFY(DataFileCheck::check(backupFolder() + "/RiDu-2026-12-10.lgr", false).ok);
+    }
+
+    void startEndsOnAnEmptyDataFile() {
+        TestEnv env;
+        writeBytes(env.dataFile(), QByteArray());
+        SettingsStore::write("DB", "Pfad", env.dataFile());
+        SettingsStore::write("Options", "FirstStart", "0");
+        env.dialogs().clear();
+        QVERIFY(!startOrReport(
+            templateFolders(QFileInfo(QStringLiteral(BELVIX_TEMPLATE_PATH)).path())));
+        QCOMPARE(env.dialogs().messages().size(), 1);
+        QVERIFY2(env.dialogs().last().text.contains("keine Belvix-Datendatei (sie ist leer)"),
+                 qPrintable(env.dialogs().last().text));
+        QCOMPARE(QFileInfo(env.dataFile()).size(), 0); // not filled with a template or tables
+        QVERIFY(AutoBackup::backups(backupFolder()).isEmpty());
     }
 
     // --- automatic backups -----------------------------------------------------------------
