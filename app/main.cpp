@@ -1,6 +1,6 @@
 // Belvix: bookkeeping for small businesses. Everything lives in the library; see runProgram.
+#include "app/ProgramStart.h"
 #include "core/FileSizeSignal.h"
-#include "core/Startup.h"
 
 int main(int argc, char** argv) {
     ignoreFileSizeSignal();

@@ -35,6 +35,30 @@ const QList<CliCommand>& cliCommands() {
          QStringLiteral("CSV-Export eines Monats, Quartals oder Jahres in den Datenordner."),
          {},
          positional(runExportCommand)},
+        {QStringLiteral("bericht"),
+         QStringLiteral("US|EA|AB|AK PERIODE (--pdf DATEI | --liste)"),
+         QStringLiteral("Druckt einen Bericht wie auf Papier (Seitenumbrüche) in eine PDF-Datei "
+                        "oder listet jeden Text: Seite, x und y in mm, Größe, Stil, Farbe, Text. "
+                        "PERIODE: 1 bis 6 oder der Text aus dem Druckdialog."),
+         {QCommandLineOption(QStringLiteral("pdf"),
+                             QStringLiteral("Schreibt den Bericht in diese PDF-Datei."),
+                             QStringLiteral("DATEI")),
+          QCommandLineOption(QStringLiteral("liste"),
+                             QStringLiteral("Gibt jeden gedruckten Text als Zeile aus."))},
+         runBerichtCommand,
+         /*needsFonts=*/true},
+        {QStringLiteral("jahreswechsel"),
+         QStringLiteral("[KONTONR …]"),
+         QStringLiteral("Jahreswechsel ohne Rückfrage: Sicherungskopie, Archiv des Vorjahres, "
+                        "leere Buchungstabelle; die genannten Konten auf 0,00."),
+         {},
+         positional(runJahreswechselCommand)},
+        {QStringLiteral("erinnerungen"),
+         QString(),
+         QStringLiteral("Die heute fälligen Erinnerungen (Text, erstes und letztes Jahr), ohne "
+                        "sie als gezeigt zu vermerken."),
+         {},
+         positional(runErinnerungenCommand)},
         {QStringLiteral("sicherung"),
          QString(),
          QStringLiteral("Legt sofort eine Sicherung der Datendatei in Sicherungen/ des "
