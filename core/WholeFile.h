@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSaveFile>
 #include <QString>
 
 // Writes a file as a whole or not at all: the bytes go to a temporary file beside the target,
@@ -11,5 +12,18 @@
 namespace WholeFile {
 
 bool write(const QString& path, const QByteArray& bytes, QString* error);
+
+// The device under write(), for writers that stream: a QSaveFile whose writes all reach the
+// file at once and are checked. A write that the disk takes only in part cancels the
+// file, so that commit() fails and the target stays as it was; a plain QSaveFile would
+// commit the cut-off file, since a short count without an error is not recorded.
+class SaveFile : public QSaveFile {
+public:
+    using QSaveFile::QSaveFile;
+    bool open(OpenMode mode) override;
+
+protected:
+    qint64 writeData(const char* data, qint64 len) override;
+};
 
 } // namespace WholeFile

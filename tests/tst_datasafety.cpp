@@ -16,6 +16,7 @@
 #include "core/sql/SqlTranslator.h"
 #include "evaluations/CsvExport.h"
 #include "mainwindow/InputGuard.h"
+#include "printing/PdfSurface.h"
 #include "support/BookingRow.h"
 #include "support/TestEnv.h"
 
@@ -192,6 +193,34 @@ private slots:
         QVERIFY2(r.err.contains(QStringLiteral("Fehler aufgetreten: ")), qPrintable(r.err));
         QCOMPARE(readAll(path), QByteArray("earlier\r\n"));
         QFile::remove(path);
+    }
+
+    void pdfUnderSizeLimitKeepsEarlierFile() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Bericht.pdf"));
+        writeBytes(path, "the earlier report");
+        bool ended = true;
+        QString error;
+        {
+            const FileSizeLimit limit(16384);
+            PdfSurface pdf(path);
+            for (int page = 0; page < 40 && ended; ++page) {
+                for (int line = 0; line < 50; ++line) {
+                    pdf.setCurrentPosition(20, 20 + line * 5);
+                    pdf.print(QStringLiteral("Seite %1, Zeile %2: Beratung Bürobedarf 1.234,56")
+                                  .arg(page)
+                                  .arg(line));
+                }
+                ended = pdf.newPage();
+            }
+            ended = ended && pdf.endDoc();
+            error = pdf.errorText();
+        }
+        QVERIFY(!ended);
+        QVERIFY2(!error.isEmpty(), "no reason given");
+        QCOMPARE(readAll(path), QByteArray("the earlier report"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("Bericht.pdf")});
     }
 
     void settingsWriteUnderSizeLimitKeepsEarlierFile() {
