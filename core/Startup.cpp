@@ -117,7 +117,7 @@ bool Main(const QString& programDir, QString* errorText) {
 bool startOrReport(const QStringList& folders) {
     QString error;
     if (startUp(folders, &error))
-        return StartupSafety::checkAndBackUp(DbLocation::DbPfad);
+        return StartupSafety::checkAndBackUp(DbLocation::DbOrdner + DbLocation::DbDatei);
     dialogs().message(MsgIcon::Exclamation, QStringLiteral("Error"), error);
     return false;
 }

@@ -28,6 +28,10 @@ QString StartupSafety::damagedMessage(const QString& dataFile, const QString& fi
 }
 
 bool StartupSafety::checkAndBackUp(const QString& dataFile) {
+    // A data file that is not there (a "DB"/"Pfad" not ending in the file name) has nothing
+    // to check or copy; every data access reports it.
+    if (!QFileInfo::exists(dataFile))
+        return true;
     const DataFileCheck::Result result = DataFileCheck::check(dataFile, true);
     const QString folder = DataFileCopy::backupFolder(DataFolder());
     if (!result.ok) {

@@ -6,8 +6,8 @@
 // and, when the file is sound, the automatic backup of the day.
 namespace StartupSafety {
 
-// Checks `dataFile`; when it is damaged or no data file, shows that (with the newest
-// automatic backup and how to go back to it) and returns false: the program then ends
+// Checks `dataFile` (when it exists); when it is damaged or no data file, shows that (with the
+// newest automatic backup and how to go back to it) and returns false: the program then ends
 // without writing into it. A failed backup is shown but does not stop the start.
 bool checkAndBackUp(const QString& dataFile);
 
