@@ -15,6 +15,7 @@
 #include "core/clsDatabase.h"
 #include "core/sql/SqlTranslator.h"
 #include "evaluations/CsvExport.h"
+#include "evaluations/IncomeExpense.h"
 #include "mainwindow/InputGuard.h"
 #include "printing/PdfSurface.h"
 #include "support/BookingRow.h"
@@ -252,6 +253,22 @@ private slots:
             QVERIFY(SettingsStore::write("Options", QStringLiteral("K%1").arg(i), values[i]));
         for (int i = 0; i < values.size(); ++i)
             QCOMPARE(SettingsStore::read("Options", QStringLiteral("K%1").arg(i), "?"), values[i]);
+    }
+
+    void totalsBeyondTheRangeSayOverflow() {
+        // Two bookings of 500.000.000.000.000,00 (stored before amounts were checked): their
+        // sum cannot be held and is shown as such, not as a wrapped-around number.
+        TestEnv env;
+        env.exec("INSERT INTO tbBuchungen(DDatum,Betrag,Eingang,Ausgang,Buchen,MWST_Satz) VALUES "
+                 "('01.03.2026','500000000000000,00','1','0','1','0'),"
+                 "('02.03.2026','500000000000000,00','1','0','1','0')");
+        clsDatabase db;
+        const auto statement =
+            IncomeExpense::periodStatement(QStringLiteral("Dieses Jahr"), Clock::today().year());
+        QVERIFY(statement);
+        const IncomeExpense::Totals t = IncomeExpense::computeTotals(db, *statement);
+        QCOMPARE(t.incomeText, QStringLiteral("Überlauf"));
+        QCOMPARE(t.differenceText, QStringLiteral("Überlauf"));
     }
 
     // --- text the engine cannot store ------------------------------------------------------
