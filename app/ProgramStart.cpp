@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -15,8 +16,10 @@
 void prepareApplication(QApplication& app) {
     QApplication::setOrganizationName(QStringLiteral("Belvix"));
     QApplication::setApplicationName(QStringLiteral("Belvix"));
-    // Ties the windows to the installed desktop file, and so to its icon.
+    // Ties the windows to the installed desktop file and its icon (the icon theme has it once
+    // the program is installed; before that the windows keep the platform's default).
     QGuiApplication::setDesktopFileName(QStringLiteral("de.belvix.Belvix"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("de.belvix.Belvix")));
 
     // The whole program speaks German, Qt's standard buttons and dialogs included.
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
