@@ -41,6 +41,9 @@ std::optional<Money> sumShares(clsDatabase& db, const QString& sql, bool& failed
         }
         total += MwstAnteil(*gross, *rate);
     }
+    // A sum beyond the range of Money is no figure to report (nor to build a sentence on).
+    if (total.isOverflow())
+        failed = true;
     return total;
 }
 

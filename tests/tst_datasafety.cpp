@@ -16,6 +16,7 @@
 #include "core/sql/SqlTranslator.h"
 #include "evaluations/CsvExport.h"
 #include "evaluations/IncomeExpense.h"
+#include "evaluations/VatReturn.h"
 #include "mainwindow/InputGuard.h"
 #include "printing/PdfSurface.h"
 #include "support/BookingRow.h"
@@ -269,6 +270,17 @@ private slots:
         const IncomeExpense::Totals t = IncomeExpense::computeTotals(db, *statement);
         QCOMPARE(t.incomeText, QStringLiteral("Überlauf"));
         QCOMPARE(t.differenceText, QStringLiteral("Überlauf"));
+        // The VAT return of such shares fails rather than telling a refund of "Überlauf".
+        // Seven shares of 143.697.478.991.596,64 each.
+        for (int i = 0; i < 5; ++i)
+            env.exec("INSERT INTO tbBuchungen SELECT NULL,DDatum,Betrag,KontoAusgang,KontoEingang,"
+                     "Bemerkungen,BON_Nr,MWST_Satz,Buchen,Eingang,Ausgang,Misc1 FROM tbBuchungen "
+                     "LIMIT 1");
+        env.exec("UPDATE tbBuchungen SET MWST_Satz = '19', Betrag = '900000000000000,00'");
+        const auto vat =
+            VatReturn::periodStatements(QStringLiteral("Dieses Jahr"), Clock::today().year());
+        QVERIFY(vat);
+        QVERIFY(VatReturn::compute(db, *vat).failed);
     }
 
     // --- text the engine cannot store ------------------------------------------------------
