@@ -66,6 +66,15 @@ QString SettingsStore::read(const QString& section, const QString& key,
 
 bool SettingsStore::write(const QString& section, const QString& key, const QString& value) {
     const QString path = open()->fileName();
+    {
+        // A value that is stored already is not written again: every start and every
+        // activation writes a few settings, and rewriting the file costs disk syncs and a
+        // rename.
+        const auto s = open();
+        if (s->contains(fullKey(section, key)) &&
+            s->value(fullKey(section, key)).toString() == value)
+            return true;
+    }
     QString error;
     auto contents = changedContents(path, fullKey(section, key), value, &error);
     if (contents) {
