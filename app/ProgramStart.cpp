@@ -2,11 +2,13 @@
 
 #include "core/Dialogs.h"
 #include "core/Startup.h"
+#include "mainwindow/InputGuard.h"
 #include "mainwindow/QtDialogs.h"
 #include "mainwindow/frmMain.h"
 
 #include <QApplication>
 #include <QFont>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTimer>
@@ -35,6 +37,10 @@ protected:
 void prepareApplication(QApplication& app) {
     QApplication::setOrganizationName(QStringLiteral("Belvix"));
     QApplication::setApplicationName(QStringLiteral("Belvix"));
+    // Ties the windows to the installed desktop file and its icon (the icon theme has it once
+    // the program is installed; before that the windows keep the platform's default).
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.belvix.Belvix"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("de.belvix.Belvix")));
 
     // The whole program speaks German, Qt's standard buttons and dialogs included.
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
@@ -46,6 +52,9 @@ void prepareApplication(QApplication& app) {
         else
             delete translator;
     }
+
+    // No text field takes the character U+0000, which no statement can store.
+    InputGuard::install(app);
 
     // The program's font; where Arial is not installed its metric twin stands in.
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));

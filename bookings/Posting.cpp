@@ -54,8 +54,16 @@ bool kontoBewegen(clsDatabase& db, std::int64_t konto, Money delta, const QStrin
                               .arg(nr, standText));
         return false;
     }
-    const Money neu = *stand + delta;
-    return db.command(QStringLiteral("UPDATE tbKonten SET Stand = '") + neu.format00() +
+    const auto neu = Money::add(*stand, delta);
+    if (!neu) {
+        dialogs().message(MsgIcon::Exclamation, QStringLiteral("Fehler"),
+                          QStringLiteral("Der Kontostand des Kontos %1 würde mit dieser Buchung "
+                                         "den größten darstellbaren Betrag überschreiten. Die "
+                                         "Buchung wurde nicht gespeichert.")
+                              .arg(nr));
+        return false;
+    }
+    return db.command(QStringLiteral("UPDATE tbKonten SET Stand = '") + neu->format00() +
                       QStringLiteral("' WHERE KontoNr = ") + nr);
 }
 
@@ -112,12 +120,15 @@ double Posting::Val(const QString& text) {
 }
 
 QString Posting::BetragKurz(Money amount) {
-    // Cents, halves away from zero.
+    if (amount.isOverflow())
+        return amount.format00();
+    // Cents, halves away from zero, on the magnitude as an unsigned number: near the largest
+    // amount the rounding must not overflow.
     const std::int64_t raw = amount.raw();
-    const std::int64_t a = raw < 0 ? -raw : raw;
-    const std::int64_t cents = (a + 50) / 100;
+    const std::uint64_t a = raw < 0 ? std::uint64_t(0) - std::uint64_t(raw) : std::uint64_t(raw);
+    const std::uint64_t cents = (a + 50) / 100;
     QString s = QString::number(cents / 100);
-    const std::int64_t rest = cents % 100;
+    const std::uint64_t rest = cents % 100;
     if (rest != 0) {
         QString frac = QStringLiteral("%1").arg(rest, 2, 10, QLatin1Char('0'));
         if (frac.endsWith(QLatin1Char('0')))

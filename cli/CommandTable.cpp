@@ -65,6 +65,18 @@ const QList<CliCommand>& cliCommands() {
                         "eines Zeitraums wie bei umsatzsteuer, je Zeile \"Kz NN<TAB>Betrag\"."),
          {},
          positional(runUstvaCommand)},
+        {QStringLiteral("sicherung"),
+         QString(),
+         QStringLiteral("Legt sofort eine Sicherung der Datendatei in Sicherungen/ des "
+                        "Datenordners an und gibt ihren Pfad aus."),
+         {},
+         positional(runSicherungCommand)},
+        {QStringLiteral("pruefen"),
+         QString(),
+         QStringLiteral("Prüft die Datendatei auf Beschädigung, ohne in sie zu schreiben "
+                        "(Exit-Status 0: in Ordnung, 1: mit Befund)."),
+         {},
+         positional(runPruefenCommand)},
     };
     return table;
 }

@@ -15,3 +15,5 @@ int runUstvaCommand(const QStringList& args);
 int runBerichtCommand(const QCommandLineParser& parser);
 int runJahreswechselCommand(const QStringList& args);
 int runErinnerungenCommand(const QStringList& args);
+int runSicherungCommand(const QStringList& args);
+int runPruefenCommand(const QStringList& args);

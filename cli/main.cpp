@@ -3,6 +3,7 @@
 #include "core/Clock.h"
 #include "core/DataFolder.h"
 #include "core/DbLocation.h"
+#include "core/FileSizeSignal.h"
 #include "core/GermanFormat.h"
 #include "core/SettingsStore.h"
 
@@ -75,6 +76,7 @@ std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv, bool n
 } // namespace
 
 int main(int argc, char** argv) {
+    ignoreFileSizeSignal();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);

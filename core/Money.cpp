@@ -37,6 +37,8 @@ std::uint64_t magnitude(std::int64_t units) {
 }
 
 QString twoDecimals(std::int64_t units, bool grouped) {
+    if (Money::fromRaw(units).isOverflow())
+        return QStringLiteral("Überlauf");
     // Halves away from zero: the rounding is done on the magnitude.
     const std::uint64_t cents = (magnitude(units) + 50) / 100;
     QString whole = QString::number(cents / 100);
@@ -171,7 +173,7 @@ std::optional<Money> Money::fromDouble(double value) {
     else if (d == 0.0)
         adjust = std::int64_t(std::nearbyint(e)); // only non-zero where the units are 2 or more
     std::int64_t units = 0;
-    if (__builtin_add_overflow(std::int64_t(r), adjust, &units))
+    if (__builtin_add_overflow(std::int64_t(r), adjust, &units) || fromRaw(units).isOverflow())
         return std::nullopt;
     return fromRaw(units);
 }
@@ -187,13 +189,12 @@ QString Money::formatGrouped() const {
 Money BruttoAusNetto(Money net, Money rate) {
     if (rate.isZero() || net.isZero())
         return net;
+    // A gross amount beyond the range of Money is the overflow value, never the net amount
+    // passed off as gross: the entry checks then refuse it as no amount.
     const auto share = Money::fromDouble(net.toDouble() / 100.0 * rate.toDouble());
     if (!share)
-        return net;
-    std::int64_t sum = 0;
-    if (__builtin_add_overflow(net.raw(), share->raw(), &sum))
-        return net;
-    return Money::fromRaw(sum);
+        return Money::overflow();
+    return net + *share;
 }
 
 namespace {
@@ -229,10 +230,7 @@ Money MwstAnteil(Money gross, Money rate) {
     const auto net = netOf(gross, rate);
     if (!net)
         return Money();
-    std::int64_t share = 0;
-    if (__builtin_sub_overflow(gross.raw(), net->raw(), &share))
-        return Money();
-    return Money::fromRaw(share);
+    return Money::subtract(gross, *net).value_or(Money());
 }
 
 QString BetragAuffuellen(const QString& text) {

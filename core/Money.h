@@ -33,26 +33,54 @@ public:
     constexpr std::int64_t raw() const { return m_units; }
     double toDouble() const { return double(m_units) / 10000.0; }
 
-    // "0.00": two decimals, decimal comma, no grouping, halves away from zero ("-7,00").
+    // "0.00": two decimals, decimal comma, no grouping, halves away from zero ("-7,00");
+    // "Überlauf" for the overflow value.
     QString format00() const;
     // "#,##0.00": as above with a point between thousands ("1.234,50").
     QString formatGrouped() const;
 
-    constexpr Money operator+(Money o) const { return fromRaw(m_units + o.m_units); }
-    constexpr Money operator-(Money o) const { return fromRaw(m_units - o.m_units); }
-    constexpr Money operator-() const { return fromRaw(-m_units); }
-    Money& operator+=(Money o) {
-        m_units += o.m_units;
-        return *this;
+    // Sums, differences and products that leave the range of Money do not wrap around: they
+    // give the overflow value, which stays overflow through every further step, formats as
+    // "Überlauf" and is refused wherever an amount is stored. The checked forms say so as
+    // an empty optional.
+    static constexpr Money overflow() { return fromRaw(kOverflowUnits); }
+    constexpr bool isOverflow() const { return m_units == kOverflowUnits; }
+    static constexpr std::optional<Money> add(Money a, Money b) {
+        std::int64_t r = 0;
+        if (a.isOverflow() || b.isOverflow() || __builtin_add_overflow(a.m_units, b.m_units, &r) ||
+            r == kOverflowUnits)
+            return std::nullopt;
+        return fromRaw(r);
     }
-    Money& operator-=(Money o) {
-        m_units -= o.m_units;
-        return *this;
+    static constexpr std::optional<Money> subtract(Money a, Money b) {
+        std::int64_t r = 0;
+        if (a.isOverflow() || b.isOverflow() || __builtin_sub_overflow(a.m_units, b.m_units, &r) ||
+            r == kOverflowUnits)
+            return std::nullopt;
+        return fromRaw(r);
     }
+    static constexpr std::optional<Money> multiply(Money a, std::int64_t factor) {
+        std::int64_t r = 0;
+        if (a.isOverflow() || __builtin_mul_overflow(a.m_units, factor, &r) || r == kOverflowUnits)
+            return std::nullopt;
+        return fromRaw(r);
+    }
+
+    constexpr Money operator+(Money o) const { return add(*this, o).value_or(overflow()); }
+    constexpr Money operator-(Money o) const { return subtract(*this, o).value_or(overflow()); }
+    constexpr Money operator*(std::int64_t factor) const {
+        return multiply(*this, factor).value_or(overflow());
+    }
+    constexpr Money operator-() const { return isOverflow() ? *this : fromRaw(-m_units); }
+    Money& operator+=(Money o) { return *this = *this + o; }
+    Money& operator-=(Money o) { return *this = *this - o; }
     constexpr auto operator<=>(const Money&) const = default;
     constexpr bool isZero() const { return m_units == 0; }
 
 private:
+    // The smallest int64 has no positive partner; it stands for "out of range", so that the
+    // range of amounts is symmetric.
+    static constexpr std::int64_t kOverflowUnits = INT64_MIN;
     std::int64_t m_units = 0;
 };
 

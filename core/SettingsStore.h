@@ -8,7 +8,9 @@
 // ~/.config/Belvix/Belvix.conf.
 namespace SettingsStore {
 QString read(const QString& section, const QString& key, const QString& defaultValue);
-void write(const QString& section, const QString& key, const QString& value);
+// The settings file is replaced as a whole: when it cannot be written completely the earlier
+// file stays, the failure is shown (title "Fehler") and false comes back.
+bool write(const QString& section, const QString& key, const QString& value);
 // Tests and the command-line tool can point the store at another file; empty: native store.
 void useFile(const QString& iniPath);
 } // namespace SettingsStore

@@ -22,3 +22,11 @@ bool SqlQuote::isDigits(const QString& value) {
 bool SqlQuote::isOneOf(const QString& value, const QStringList& allowed) {
     return allowed.contains(value, Qt::CaseSensitive);
 }
+
+QString SqlQuote::refusal(const QString& textOrStatement) {
+    if (!textOrStatement.contains(QChar(u'\0')))
+        return QString();
+    return QStringLiteral("Der Text enthält ein unzulässiges Steuerzeichen (NUL, U+0000) und "
+                          "kann nicht gespeichert werden. Bitte geben Sie ihn ohne dieses "
+                          "Zeichen ein.");
+}

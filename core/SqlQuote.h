@@ -16,4 +16,10 @@ QString escaped(const QString& text);
 bool isDigits(const QString& value);
 // One of the allowed names, compared exactly.
 bool isOneOf(const QString& value, const QStringList& allowed);
+
+// The character U+0000 cannot be stored: the engine would end the text there. A text (or a
+// whole statement) holding it is refused with this message before anything runs; the data
+// store asks refusal() for every statement, so no quoted text slips past. Empty when the
+// text may go into a statement.
+QString refusal(const QString& textOrStatement);
 } // namespace SqlQuote

@@ -4,6 +4,7 @@
 #include "core/DbLocation.h"
 #include "core/Dialogs.h"
 #include "core/SettingsStore.h"
+#include "core/StartupSafety.h"
 #include "core/SystemTools.h"
 
 #include <QDir>
@@ -24,6 +25,13 @@ QStringList templateFolders(const QString& programDir) {
     if (!installed.isEmpty() && QDir::cleanPath(installed) != QDir::cleanPath(programDir))
         folders << installed;
 #endif
+    // An installed tree moved to another prefix (or unpacked from the package) still finds
+    // its template beside bin/.
+    if (!programDir.isEmpty()) {
+        const QString relative = QDir::cleanPath(programDir + QStringLiteral("/../share/belvix"));
+        if (!folders.contains(relative))
+            folders << relative;
+    }
     return folders;
 }
 
@@ -109,7 +117,7 @@ bool Main(const QString& programDir, QString* errorText) {
 bool startOrReport(const QStringList& folders) {
     QString error;
     if (startUp(folders, &error))
-        return true;
+        return StartupSafety::checkAndBackUp(DbLocation::DbOrdner + DbLocation::DbDatei);
     dialogs().message(MsgIcon::Exclamation, QStringLiteral("Error"), error);
     return false;
 }

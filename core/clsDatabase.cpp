@@ -1,6 +1,7 @@
 #include "core/clsDatabase.h"
 
 #include "core/Dialogs.h"
+#include "core/SqlQuote.h"
 #include "core/sql/EngineMessages.h"
 #include "core/sql/SqlFunctions.h"
 #include "core/sql/SqlTranslator.h"
@@ -17,6 +18,19 @@ const char* const kTextAfterEnd = "Zeichen nach dem Ende der SQL-Anweisung gefun
 
 QString engineText(sqlite3* db) {
     return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
+}
+
+// A file of zero bytes opens as an empty database, on which every statement would fail with
+// a missing table; what is wrong is the file itself.
+QString prepareFailureText(sqlite3* db) {
+    const QString text = engineText(db);
+    sqlite3_stmt* st = nullptr;
+    bool empty = false;
+    if (sqlite3_prepare_v2(db, "PRAGMA page_count", -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+        empty = sqlite3_column_int64(st, 0) == 0;
+    sqlite3_finalize(st);
+    return empty ? QStringLiteral("file is not a database") : text;
 }
 
 struct Statement {
@@ -77,6 +91,14 @@ void clsDatabase::fail(const QString& strPath, const QString& strFile, const QSt
                           QStringLiteral(". Oder folgender Fehler liegt vor: \r\n") + m_lastError);
 }
 
+void clsDatabase::refuse(const QString& text) {
+    m_lastFailed = true;
+    m_lastError = text;
+    if (m_inTransaction)
+        m_transactionFailed = true;
+    dialogs().message(MsgIcon::Exclamation, QStringLiteral("Fehler"), text);
+}
+
 std::unique_ptr<Recordset> clsDatabase::GetDB(const QString& C, const QString& strSQL,
                                               const QString& strPath, const QString& strFile) {
     m_lastFailed = false;
@@ -128,11 +150,18 @@ std::unique_ptr<Recordset> clsDatabase::GetDB(const QString& C, const QString& s
 
 sqlite3_stmt* clsDatabase::prepareOne(const QString& strSQL, const QString& strPath,
                                       const QString& strFile) {
+    // Not a missing file nor an engine error: say what is wrong with the text itself.
+    for (const QString& refused : {SqlQuote::refusal(strSQL), SqlTranslator::refusal(strSQL)}) {
+        if (!refused.isEmpty()) {
+            refuse(refused);
+            return nullptr;
+        }
+    }
     const QByteArray sql = SqlTranslator::translateCached(strSQL);
     Statement stmt;
     const char* tail = nullptr;
     if (sqlite3_prepare_v2(m_db, sql.constData(), int(sql.size()), &stmt.st, &tail) != SQLITE_OK) {
-        fail(strPath, strFile, engineText(m_db));
+        fail(strPath, strFile, prepareFailureText(m_db));
         return nullptr;
     }
     if (!stmt.st) {

@@ -61,6 +61,7 @@ private:
     bool openConnection(const QString& path);
     void closeConnection();
     void fail(const QString& strPath, const QString& strFile, const QString& engineText);
+    void refuse(const QString& text); // a statement that is not run at all
     // The one statement of strSQL, translated and prepared; null after a reported failure.
     sqlite3_stmt* prepareOne(const QString& strSQL, const QString& strPath, const QString& strFile);
     void cursorGone(QueryCursor* cursor);

@@ -4,9 +4,8 @@
 #include "core/DataFolder.h"
 #include "core/GermanFormat.h"
 #include "core/SqlQuote.h"
+#include "core/WholeFile.h"
 #include "core/clsDatabase.h"
-
-#include <QSaveFile>
 
 #include <algorithm>
 #include <string>
@@ -246,14 +245,11 @@ Outcome writeFile(clsDatabase& db, const QString& statement, const QString& lett
     const QString path =
         (folder.isEmpty() ? DataFolder() : folder) + QLatin1Char('/') + fileName(letter, today);
 
-    // Written beside the old file and renamed over it at the end: a failure leaves the
-    // previous file as it was and no half file.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(content.data(), qint64(content.size())) < 0 || !file.commit()) {
-        out.message =
-            failure(kFileError, QStringLiteral("Fehler beim Zugriff auf Pfad/Datei: ") + path +
-                                    QStringLiteral(" (") + file.errorString() + QLatin1Char(')'));
+    // Replaced as a whole or not at all: a cut-off file never takes the earlier one's place.
+    QString error;
+    if (!WholeFile::write(path, QByteArray::fromRawData(content.data(), qsizetype(content.size())),
+                          &error)) {
+        out.message = failure(kFileError, error);
         return out;
     }
     out.written = true;

@@ -44,6 +44,9 @@ std::optional<Money> sumShares(clsDatabase& db, const QString& sql, bool& failed
         failed = true;
     if (rows->rowsRead() < 1)
         return std::nullopt;
+    // A sum beyond the range of Money is no figure to report (nor to build a sentence on).
+    if (total.isOverflow())
+        failed = true;
     return total;
 }
 

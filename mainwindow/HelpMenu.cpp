@@ -3,6 +3,7 @@
 #include "core/SystemTools.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 const QString HelpMenu::webAddress = QStringLiteral("https://belvix.example.org");
 const QString HelpMenu::mailAddress = QStringLiteral("info@belvix.example.org");
@@ -28,6 +29,8 @@ QString HelpMenu::helpDocument() {
 #ifdef BELVIX_DATA_INSTALL_DIR
     folders << QStringLiteral(BELVIX_DATA_INSTALL_DIR);
 #endif
+    folders << QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                               QStringLiteral("/../share/belvix"));
     return helpDocument(folders);
 }
 

@@ -1,3 +1,4 @@
+#include "bookings/Posting.h"
 #include "core/Money.h"
 
 #include <QTest>
@@ -138,8 +139,10 @@ private slots:
                                   << "-1.234.567,89";
         QTest::newRow("largest") << kMax << "922337203685477,58"
                                  << "922.337.203.685.477,58";
-        QTest::newRow("smallest") << std::numeric_limits<qint64>::min() << "-922337203685477,58"
+        QTest::newRow("smallest") << -kMax << "-922337203685477,58"
                                   << "-922.337.203.685.477,58";
+        QTest::newRow("overflow") << std::numeric_limits<qint64>::min() << "Überlauf"
+                                  << "Überlauf";
     }
     void format() {
         QFETCH(qint64, units);
@@ -147,6 +150,102 @@ private slots:
         QFETCH(QString, grouped);
         QCOMPARE(Money::fromRaw(units).format00(), plain);
         QCOMPARE(Money::fromRaw(units).formatGrouped(), grouped);
+    }
+
+    void arithmetic_data() {
+        QTest::addColumn<qint64>("a");
+        QTest::addColumn<char>("op");
+        QTest::addColumn<qint64>("b");
+        QTest::addColumn<std::optional<qint64>>("result"); // none: overflow
+        const auto none = std::optional<qint64>();
+        const qint64 half = 5000000000000000000; // 500.000.000.000.000,00
+        QTest::newRow("sum") << qint64(1190000) << '+' << qint64(-190000)
+                             << std::optional<qint64>(1000000);
+        QTest::newRow("two postings of 500 trillion") << half << '+' << half << none;
+        QTest::newRow("sum up to the largest")
+            << kMax - 1 << '+' << qint64(1) << std::optional<qint64>(kMax);
+        QTest::newRow("sum one past the largest") << kMax << '+' << qint64(1) << none;
+        QTest::newRow("sum down to the smallest")
+            << -kMax + 1 << '+' << qint64(-1) << std::optional<qint64>(-kMax);
+        QTest::newRow("sum one past the smallest") << -kMax << '+' << qint64(-1) << none;
+        QTest::newRow("difference")
+            << qint64(10) << '-' << qint64(30) << std::optional<qint64>(-20);
+        QTest::newRow("difference below the smallest") << -half << '-' << half << none;
+        QTest::newRow("difference above the largest") << kMax << '-' << qint64(-1) << none;
+        QTest::newRow("product") << qint64(-12345) << '*' << qint64(1000)
+                                 << std::optional<qint64>(-12345000);
+        QTest::newRow("product too large") << half << '*' << qint64(2) << none;
+        QTest::newRow("product of the largest by -1")
+            << kMax << '*' << qint64(-1) << std::optional<qint64>(-kMax);
+        QTest::newRow("product far out") << kMax << '*' << kMax << none;
+    }
+    void arithmetic() {
+        QFETCH(qint64, a);
+        QFETCH(char, op);
+        QFETCH(qint64, b);
+        QFETCH(std::optional<qint64>, result);
+        const Money x = Money::fromRaw(a);
+        std::optional<Money> checked;
+        Money plain;
+        if (op == '+') {
+            checked = Money::add(x, Money::fromRaw(b));
+            plain = x + Money::fromRaw(b);
+            Money assigned = x;
+            assigned += Money::fromRaw(b);
+            QCOMPARE(assigned.raw(), plain.raw());
+        } else if (op == '-') {
+            checked = Money::subtract(x, Money::fromRaw(b));
+            plain = x - Money::fromRaw(b);
+            Money assigned = x;
+            assigned -= Money::fromRaw(b);
+            QCOMPARE(assigned.raw(), plain.raw());
+        } else {
+            checked = Money::multiply(x, b);
+            plain = x * b;
+        }
+        QCOMPARE(rawOf(checked), result);
+        QCOMPARE(plain.isOverflow(), !result.has_value());
+        if (result)
+            QCOMPARE(plain.raw(), *result);
+    }
+
+    void overflowStaysOverflow() {
+        Money total = Money::fromRaw(kMax);
+        total += Money::fromInt(1);
+        QVERIFY(total.isOverflow());
+        total -= Money::fromInt(1); // does not come back into range by chance
+        QVERIFY(total.isOverflow());
+        QVERIFY((-total).isOverflow());
+        QVERIFY((total * 0).isOverflow());
+        QVERIFY(!Money::add(total, Money()).has_value());
+        QCOMPARE(total.format00(), "Überlauf");
+        // The reader never yields the overflow value, so no stored amount can be it.
+        QVERIFY(!Money::fromText("-922337203685477,5808").has_value());
+        QVERIFY(!Money::fromDouble(-922337203685477.5808).has_value());
+    }
+
+    void grossBeyondTheRange() {
+        // 900 trillion net at 19 %: the gross amount cannot be held.
+        const Money net = m("900.000.000.000.000");
+        QVERIFY(BruttoAusNetto(net, m("19")).isOverflow());
+        QVERIFY(BruttoAusNetto(Money::fromRaw(kMax), m("100000")).isOverflow());
+        QCOMPARE(BruttoAusNetto(m("100"), m("7")).raw(), m("107").raw());
+        QCOMPARE(Posting::BetragKurz(BruttoAusNetto(net, m("19"))), "Überlauf");
+    }
+
+    void betragKurzNearTheLimits_data() {
+        QTest::addColumn<qint64>("units");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("largest") << kMax << "922337203685477,58";
+        QTest::newRow("smallest") << -kMax << "-922337203685477,58";
+        QTest::newRow("just below a whole") << kMax - 5807 - 1 << "922337203685477";
+        QTest::newRow("overflow") << std::numeric_limits<qint64>::min() << "Überlauf";
+        QTest::newRow("ordinary") << qint64(840336) << "84,03";
+    }
+    void betragKurzNearTheLimits() {
+        QFETCH(qint64, units);
+        QFETCH(QString, text);
+        QCOMPARE(Posting::BetragKurz(Money::fromRaw(units)), text);
     }
 
     void formatReadsBack() {
@@ -216,11 +315,12 @@ private slots:
                                    << "0"
                                    << "0"
                                    << "0";
-        // The VAT share beyond the range of Money: the net amount comes back unchanged (the net
-        // and the share at this size carry the double steps' own imprecision).
-        QTest::newRow("share out of range") << "900000000000000"
+        // A gross amount beyond the range of Money is the overflow value, not the net amount
+        // passed off as gross (the net and the share at this size carry the double steps' own
+        // imprecision).
+        QTest::newRow("gross out of range") << "900000000000000"
                                             << "19"
-                                            << "900000000000000"
+                                            << "Überlauf"
                                             << "756302521008403,375"
                                             << "143697478991596,625";
     }
@@ -232,7 +332,10 @@ private slots:
         QFETCH(QString, mwst);
         const Money a = Money::fromText(amount).value();
         const Money r = Money::fromText(rate).value();
-        QCOMPARE(BruttoAusNetto(a, r).raw(), Money::fromText(brutto).value().raw());
+        if (brutto == QStringLiteral("Überlauf"))
+            QVERIFY(BruttoAusNetto(a, r).isOverflow());
+        else
+            QCOMPARE(BruttoAusNetto(a, r).raw(), Money::fromText(brutto).value().raw());
         QCOMPARE(NettoAusBrutto(a, r).raw(), Money::fromText(netto).value().raw());
         QCOMPARE(MwstAnteil(a, r).raw(), Money::fromText(mwst).value().raw());
     }

@@ -52,6 +52,7 @@ private slots:
     void accountNumber_data();
     void accountNumber();
     void storedBalance_data();
+    void balanceOverflowRollsBack();
     void storedBalance();
 };
 
@@ -356,6 +357,14 @@ void TstPosting::refusals_data() {
     QTest::newRow("5 amount no number") << QStringList{"txtBetrag=12a", "Text1=", "cmbMWST=x"}
                                         << "Kein numerischer Wert im Feld <<Betrag>> angegeben."
                                         << "txtBetrag";
+    QTest::newRow("5 amount beyond the range")
+        << QStringList{"txtBetrag=1.000.000.000.000.000,00"}
+        << "Kein numerischer Wert im Feld <<Betrag>> angegeben."
+        << "txtBetrag";
+    QTest::newRow("5 gross of a net amount beyond the range")
+        << QStringList{"mode=net", "txtBetragNetto=900.000.000.000.000,00"}
+        << "Kein numerischer Wert im Feld <<Betrag>> angegeben."
+        << ""; // the gross field is not editable in the net mode
     QTest::newRow("5 amount empty")
         << QStringList{"txtBetrag="} << "Kein numerischer Wert im Feld <<Betrag>> angegeben."
         << "txtBetrag";
@@ -605,6 +614,36 @@ void TstPosting::storedBalance() {
         QCOMPARE(f.edit("txtBetrag")->text(), "119");
         QCOMPARE(f.edit("Text1")->text(), "Beratung");
     }
+}
+
+void TstPosting::balanceOverflowRollsBack() {
+    // Two postings of 500.000.000.000.000,00: the second would carry the balances beyond the
+    // largest amount and is not stored at all.
+    TestEnv env;
+    Buchungseingabe e;
+    e.art = BuchungsArt::Einnahme;
+    e.habenText = QStringLiteral("8400\tErlöse");
+    e.sollText = QStringLiteral("1200\tBank");
+    e.betrag = QStringLiteral("500.000.000.000.000,00");
+    e.vermerk = QStringLiteral("Groß");
+    e.mwstSatz = QStringLiteral("0");
+    e.datum = QStringLiteral("11.12.2026");
+    {
+        clsDatabase db;
+        QVERIFY(Posting::BuchungVerbuchen(db, e));
+    }
+    const QStringList before = env.rows("SELECT KontoNr, Stand FROM tbKonten ORDER BY KontoNr");
+    {
+        clsDatabase db;
+        QVERIFY(!Posting::BuchungVerbuchen(db, e));
+    }
+    const auto messages = env.dialogs().messages();
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0].title, "Fehler");
+    QVERIFY2(messages[0].text.contains("Kontos 8400"), qPrintable(messages[0].text));
+    QCOMPARE(env.scalar("SELECT COUNT(*) FROM tbBuchungen"), "1");
+    QCOMPARE(env.rows("SELECT KontoNr, Stand FROM tbKonten ORDER BY KontoNr"), before);
+    QCOMPARE(env.scalar("SELECT Stand FROM tbKonten WHERE KontoNr = 1200"), "500000000000000,00");
 }
 
 QTEST_MAIN(TstPosting)

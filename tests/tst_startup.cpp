@@ -212,6 +212,7 @@ private slots:
         const QStringList folders = templateFolders(QStringLiteral("/opt/belvix/bin"));
         QCOMPARE(folders.value(0), QStringLiteral("/opt/belvix/bin"));
         QCOMPARE(folders.value(1), QStringLiteral(BELVIX_DATA_INSTALL_DIR));
+        QCOMPARE(folders.value(2), QStringLiteral("/opt/belvix/share/belvix"));
     }
 
     // Last: it changes the application's locale, translations and font for good.

@@ -109,6 +109,12 @@ qint64 serialFromCivil(const Civil& c) {
     return daysFromCivil(c.y, unsigned(c.m), unsigned(c.d)) - kSerialEpoch;
 }
 
+// The dates the old engine could hold: 1 January 100 to 31 December 9999. A serial day
+// outside them is no date, as a text that is none.
+constexpr qint64 kFirstSerial = daysFromCivil(100, 1, 1) - kSerialEpoch;
+constexpr qint64 kLastSerial = daysFromCivil(9999, 12, 31) - kSerialEpoch;
+static_assert(kFirstSerial == -657434 && kLastSerial == 2958465);
+
 enum class Arg { Null, Ok, Bad };
 
 // A date argument as serial day (numbers) or as its parts (texts), whichever it comes as.
@@ -124,10 +130,15 @@ Arg dateArgument(sqlite3_value* v, DateArg& out) {
         return Arg::Null;
     case SQLITE_INTEGER:
         out.serial = sqlite3_value_int64(v);
+        return out.serial >= kFirstSerial && out.serial <= kLastSerial ? Arg::Ok : Arg::Bad;
+    case SQLITE_FLOAT: {
+        // Compared as a double first: a cast of a value far out of range is undefined.
+        const double day = std::floor(sqlite3_value_double(v));
+        if (!(day >= double(kFirstSerial) && day <= double(kLastSerial)))
+            return Arg::Bad;
+        out.serial = qint64(day);
         return Arg::Ok;
-    case SQLITE_FLOAT:
-        out.serial = qint64(std::floor(sqlite3_value_double(v)));
-        return Arg::Ok;
+    }
     default: {
         const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
         const auto parsed = civilFromText(text, sqlite3_value_bytes(v));

@@ -414,7 +414,25 @@ private:
 
 } // namespace
 
+QString SqlTranslator::refusal(const QString& statement) {
+    // Nothing can nest deeper than the number of its opening parentheses.
+    if (statement.count(QLatin1Char('(')) <= kMaxNesting)
+        return QString();
+    int depth = 0;
+    for (const Token& t : tokenize(statement)) {
+        if (isPunct(t, '(') && ++depth > kMaxNesting)
+            return QStringLiteral("Die SQL-Anweisung ist zu tief verschachtelt (mehr als %1 "
+                                  "Klammerebenen).")
+                .arg(kMaxNesting);
+        if (isPunct(t, ')') && depth > 0)
+            --depth;
+    }
+    return QString();
+}
+
 QByteArray SqlTranslator::translate(const QString& statement) {
+    if (!refusal(statement).isEmpty())
+        return QByteArray();
     const std::vector<Token> tokens = tokenize(statement);
     return Rewriter(statement, tokens).run().toUtf8();
 }

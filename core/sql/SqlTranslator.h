@@ -12,7 +12,16 @@
 // LIKE or a bracket stays exactly as entered.
 namespace SqlTranslator {
 
-// The statement for SQLite, as UTF-8 ready for sqlite3_prepare.
+// Parentheses nested deeper than this are refused: the program's own statements nest a
+// handful of levels, and the rewrite (like SQLite's parser) works recursively.
+inline constexpr int kMaxNesting = 200;
+
+// Empty when the statement can be translated; otherwise the German reason (nesting too deep).
+// The data store asks this before translating.
+QString refusal(const QString& statement);
+
+// The statement for SQLite, as UTF-8 ready for sqlite3_prepare; empty (no statement) when
+// refusal() has a reason.
 QByteArray translate(const QString& statement);
 
 // The same, remembered by statement text: the program issues the same few statement texts
