@@ -90,6 +90,7 @@ SearchPanel::SearchPanel(QGroupBox* frame) : Panel(frame) {
     connect(vsFG1, &FlexGrid::rowClicked, this,
             [this] { Text3->setText(BookingGridRow::zeilenText(*vsFG1, vsFG1->row())); });
     connect(cmdSuchen, &QPushButton::clicked, this, [this] { suchen(); });
+    connect(txtSuche, &QLineEdit::returnPressed, this, [this] { suchen(); });
     connect(Image4, &ImageButton::clicked, this, [] {
         dialogs().message(
             MsgIcon::Information, QStringLiteral("Info"),
@@ -124,7 +125,10 @@ bool SearchPanel::fill(clsDatabase& db) {
         return true;
     const bool ok = BookingGridRow::schreiben(*vsFG1, *rs, true, BookingGridRow::vermerkBreite);
     cmbSuche->addItems(suchfelder);
-    cmbSuche->setEditText(text);
+    // A field chosen before stays; otherwise the list starts at its first field, so that a
+    // search typed at once has a field to look in.
+    const int gewaehlt = cmbSuche->findText(text);
+    cmbSuche->setCurrentIndex(gewaehlt >= 0 ? gewaehlt : 0);
     return ok;
 }
 

@@ -57,7 +57,10 @@ std::optional<QColor> QtDialogs::chooseColor(const QColor& initial) {
 }
 
 bool QtDialogs::openDocument(const QString& pathOrUrl) {
-    const QUrl url = QFileInfo::exists(pathOrUrl) ? QUrl::fromLocalFile(pathOrUrl)
-                                                  : QUrl::fromUserInput(pathOrUrl);
-    return QDesktopServices::openUrl(url);
+    if (pathOrUrl.contains(QLatin1String("://")))
+        return QDesktopServices::openUrl(QUrl(pathOrUrl));
+    // A file that is not there cannot be opened, whatever the desktop would answer.
+    if (!QFileInfo::exists(pathOrUrl))
+        return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(pathOrUrl));
 }
