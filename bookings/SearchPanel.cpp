@@ -127,8 +127,9 @@ bool SearchPanel::fill(clsDatabase& db) {
     cmbSuche->addItems(suchfelder);
     // A field chosen before stays; otherwise the list starts at its first field, so that a
     // search typed at once has a field to look in.
-    const int gewaehlt = cmbSuche->findText(text);
-    cmbSuche->setCurrentIndex(gewaehlt >= 0 ? gewaehlt : 0);
+    const int gewaehlt = std::max(0, int(cmbSuche->findText(text)));
+    cmbSuche->setCurrentIndex(gewaehlt);
+    cmbSuche->setEditText(cmbSuche->itemText(gewaehlt));
     return ok;
 }
 

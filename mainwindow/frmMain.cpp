@@ -5,6 +5,7 @@
 #include "core/SettingsStore.h"
 #include "core/clsDatabase.h"
 #include "mainwindow/AccessKeys.h"
+#include "mainwindow/FlexGrid.h"
 #include "mainwindow/HelpMenu.h"
 #include "mainwindow/ImageButton.h"
 #include "mainwindow/Panel.h"
@@ -161,6 +162,13 @@ void frmMain::buildPanels() {
     m_settings = settings.get();
     m_panels[5] = std::move(settings);
 
+    // The panels' grids, as a keyboard user needs them: Tab goes on to the next control (the
+    // arrow keys move within the grid), and Enter on a row does what a click on it does.
+    for (FlexGrid* grid : centralWidget()->findChildren<FlexGrid*>()) {
+        grid->setTabKeyNavigation(false);
+        connect(grid, &QAbstractItemView::activated, grid, &FlexGrid::rowClicked);
+    }
+
     for (int i = 0; i < 6; ++i)
         m_image1[size_t(SideBar::firstProtectionIcon + i)] = m_settings->protectionIcon(i);
     for (int i = 0; i <= SideBar::lastProtectionIcon; ++i) {
@@ -214,7 +222,15 @@ void frmMain::buildShortcuts() {
     // gate and question included.
     for (int i = 0; i < panelCount; ++i) {
         auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + i)), this);
-        connect(shortcut, &QShortcut::activated, this, [this, i] { m_image1[size_t(i)]->click(); });
+        connect(shortcut, &QShortcut::activated, this, [this, i] {
+            m_image1[size_t(i)]->click();
+            // A shortcut leads into the panel, wherever the keyboard was before.
+            QWidget* frame = m_frame2[size_t(i)];
+            QWidget* focus = QApplication::focusWidget();
+            if (frame->isVisible() && !(focus && frame->isAncestorOf(focus)))
+                if (QWidget* first = firstTabStop(frame))
+                    first->setFocus(Qt::ShortcutFocusReason);
+        });
     }
     auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
     connect(quit, &QShortcut::activated, this,
