@@ -9,7 +9,8 @@ class QWidget;
 // menu "&Hilfe" share Alt+H: the first press only moves the focus to the button, the second
 // opens the menu. Here a button shown in the window wins its key and is pressed at once; the
 // menu item with the same letter stays reachable with F10 or Alt alone and the arrow keys.
-// Keys that no button claims, and keys that two shown buttons share, are left to Qt.
+// Keys that no button claims, and keys that two shown buttons share, are left to Qt. F10, and
+// Alt pressed and released alone, open the menu bar at its first menu.
 namespace AccessKeys {
 
 // Puts the rule in force for every window of the program; calling it again does nothing.

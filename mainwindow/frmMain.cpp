@@ -235,15 +235,6 @@ void frmMain::buildShortcuts() {
     auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
     connect(quit, &QShortcut::activated, this,
             [this] { m_image1[size_t(SideBar::exitIndex)]->click(); });
-
-    // F10 opens the menu bar at its first menu; the arrow keys go on from there. It is the way
-    // to a menu whose letter a shown panel's button has taken.
-    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
-    connect(menuKey, &QShortcut::activated, this, [this] {
-        const QList<QAction*> actions = menuBar()->actions();
-        if (!actions.isEmpty())
-            menuBar()->setActiveAction(actions.first());
-    });
 }
 
 Panel* frmMain::panel(int index) const {

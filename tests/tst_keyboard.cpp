@@ -329,16 +329,39 @@ private slots:
         QVERIFY(env.dialogs().verifyDone());
     }
 
-    void f10OpensTheMenuBar() {
+    // F10, or Alt pressed and released alone, opens the menu bar; Alt with a letter does not.
+    void menuBarByF10OrAltAlone() {
         TestEnv env;
         frmMain w;
         showActive(w);
         press(w, Qt::Key_6, Qt::ControlModifier);
+        QAction* datei = child<QMenu>(&w, QStringLiteral("mnuDatei"))->menuAction();
+
+        // Escape closes the menu and then leaves the menu bar.
+        const auto escape = [&w] {
+            for (int i = 0; i < 3 && w.menuBar()->activeAction(); ++i) {
+                QWidget* popup = QApplication::activePopupWidget();
+                QTest::keyClick(popup ? popup : QApplication::focusWidget(), Qt::Key_Escape);
+            }
+            return !w.menuBar()->activeAction() && !QApplication::activePopupWidget();
+        };
+
         press(w, Qt::Key_F10);
-        QCOMPARE(w.menuBar()->activeAction(),
-                 child<QMenu>(&w, QStringLiteral("mnuDatei"))->menuAction());
-        press(w, Qt::Key_Escape);
-        press(w, Qt::Key_Escape);
+        QCOMPARE(w.menuBar()->activeAction(), datei);
+        QVERIFY(escape());
+
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyPress(focus, Qt::Key_Alt);
+        QTest::keyRelease(focus, Qt::Key_Alt, Qt::AltModifier);
+        QTest::qWait(20); // the menu opens once the release is through
+        QCOMPARE(w.menuBar()->activeAction(), datei);
+        QVERIFY(QApplication::activePopupWidget());
+        QVERIFY(escape());
+
+        // Alt with a letter (pressed, the letter typed, released) is an access key only.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::AltModifier);
+        QTest::qWait(20);
+        QVERIFY(!w.menuBar()->activeAction());
         QVERIFY(env.dialogs().verifyDone());
     }
 
