@@ -58,6 +58,9 @@ SearchPanel::SearchPanel(QGroupBox* frame) : Panel(frame) {
     Image4->setObjectName(QStringLiteral("Image4"));
     Image5 = new ImageButton(QStringLiteral("verwerfen"), QString(), frame);
     Image5->setObjectName(QStringLiteral("Image5"));
+    // They have no tool tips; a screen reader still names what they do.
+    Image4->setAccessibleName(QStringLiteral("Selektierte Buchung löschen"));
+    Image5->setAccessibleName(QStringLiteral("Auswahl leeren"));
     loeschen->addWidget(Label12);
     loeschen->addWidget(Image4);
     loeschen->addWidget(Image5);
