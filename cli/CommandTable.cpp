@@ -35,6 +35,18 @@ const QList<CliCommand>& cliCommands() {
          QStringLiteral("CSV-Export eines Monats, Quartals oder Jahres in den Datenordner."),
          {},
          positional(runExportCommand)},
+        {QStringLiteral("jahreswechsel"),
+         QStringLiteral("[KONTONR …]"),
+         QStringLiteral("Jahreswechsel ohne Rückfrage: Sicherungskopie, Archiv des Vorjahres, "
+                        "leere Buchungstabelle; die genannten Konten auf 0,00."),
+         {},
+         positional(runJahreswechselCommand)},
+        {QStringLiteral("erinnerungen"),
+         QString(),
+         QStringLiteral("Die heute fälligen Erinnerungen (Text, erstes und letztes Jahr), ohne "
+                        "sie als gezeigt zu vermerken."),
+         {},
+         positional(runErinnerungenCommand)},
     };
     return table;
 }

@@ -8,3 +8,5 @@ int runSqlCommand(const QStringList& args);
 int runUmsatzsteuerCommand(const QStringList& args);
 int runEinnahmenCommand(const QStringList& args);
 int runExportCommand(const QStringList& args);
+int runJahreswechselCommand(const QStringList& args);
+int runErinnerungenCommand(const QStringList& args);

@@ -5,16 +5,9 @@
 #include "core/Dialogs.h"
 #include "core/SettingsStore.h"
 #include "core/SystemTools.h"
-#include "mainwindow/QtDialogs.h"
-#include "mainwindow/frmMain.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFont>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 namespace {
 
@@ -119,39 +112,4 @@ bool startOrReport(const QStringList& folders) {
         return true;
     dialogs().message(MsgIcon::Exclamation, QStringLiteral("Error"), error);
     return false;
-}
-
-void prepareApplication(QApplication& app) {
-    QApplication::setOrganizationName(QStringLiteral("Belvix"));
-    QApplication::setApplicationName(QStringLiteral("Belvix"));
-
-    // The whole program speaks German, Qt's standard buttons and dialogs included.
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    const QString translations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    for (const QString& name : {QStringLiteral("qtbase_de"), QStringLiteral("qt_de")}) {
-        auto* translator = new QTranslator(&app);
-        if (translator->load(name, translations))
-            QApplication::installTranslator(translator);
-        else
-            delete translator;
-    }
-
-    // The program's font; where Arial is not installed its metric twin stands in.
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(8.25);
-    QApplication::setFont(font);
-}
-
-int runProgram(int argc, char** argv) {
-    QApplication app(argc, argv);
-    prepareApplication(app);
-    static QtDialogs realDialogs;
-    setDialogs(&realDialogs);
-
-    if (!startOrReport(templateFolders(QCoreApplication::applicationDirPath())))
-        return 1;
-    frmMain w;
-    w.show();
-    return app.exec();
 }

@@ -3,15 +3,6 @@
 #include <QString>
 #include <QStringList>
 
-class QApplication;
-
-// The program's entry: greeting, data file location, template copy, main window.
-int runProgram(int argc, char** argv);
-
-// Names, German translations of Qt's own texts ("Ja", "Nein", "Abbrechen"), the German
-// locale and the program's font, on a freshly made application object.
-void prepareApplication(QApplication& app);
-
 // Start-up before the main window: greets a first-time user, fixes DbLocation (from
 // "DB"/"Pfad" or the data folder) and copies the template data file there when no file
 // exists. Every step runs even when an earlier one failed; false when any failed, with the

@@ -13,6 +13,9 @@
 #include "mainwindow/SettingsPanel.h"
 #include "mainwindow/SideBar.h"
 #include "mainwindow/UiUnits.h"
+#include "yearend/Reminders.h"
+#include "yearend/frmErinnerungen.h"
+#include "yearend/frmNewYear.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -93,6 +96,10 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     buildMenus();
     buildShortcuts();
     AccessKeys::install();
+    setYearChangeHook([this] {
+        frmNewYear dialog(this);
+        dialog.exec();
+    });
 
     // The window keeps its width; it is made tall enough for the tallest panel to show whole.
     int contentHeight = 120 + 7695;
@@ -196,7 +203,11 @@ void frmMain::buildMenus() {
     };
 
     QMenu* datei = menu("mnuDatei", QStringLiteral("&Datei"));
-    item(datei, "mnuErinnerungen", QStringLiteral("&Erinnerungen"))->setEnabled(false);
+    connect(item(datei, "mnuErinnerungen", QStringLiteral("&Erinnerungen")), &QAction::triggered,
+            this, [this] {
+                frmErinnerungen dialog(this);
+                dialog.exec();
+            });
     connect(item(datei, "mnuBeenden", QStringLiteral("&Beenden")), &QAction::triggered, this,
             &frmMain::mnuBeendenClick);
 
@@ -207,7 +218,11 @@ void frmMain::buildMenus() {
     item(optik, "mnuProgrammOptik", QStringLiteral("&Programm Optik ändern"))->setEnabled(false);
 
     QMenu* jahr = menu("mnuJahresWechsel", QStringLiteral("&Jahres-Wechsel"));
-    item(jahr, "mnuNeuesJahr", QStringLiteral("&NeuesJahr"))->setEnabled(false);
+    connect(item(jahr, "mnuNeuesJahr", QStringLiteral("&NeuesJahr")), &QAction::triggered, this,
+            [this] {
+                frmNewYear dialog(this);
+                dialog.exec();
+            });
 
     connect(topItem("mnuInfo", QStringLiteral("&Info")), &QAction::triggered, this,
             &frmMain::mnuInfoClick);
@@ -320,6 +335,12 @@ void frmMain::activate() {
     SettingsStore::write(options, QStringLiteral("Year"), year);
     if (stored != year && m_yearChange)
         m_yearChange();
+    // The yearly reminders, once the year change is done with; each reminder itself records
+    // the year it was shown in, so a later start in the same year does not repeat it.
+    if (m_remindedYear != Clock::today().year()) {
+        m_remindedYear = Clock::today().year();
+        Reminders::remindDue(m_remindedYear);
+    }
 
     m_lblversion->setText(QStringLiteral("Eingesetzte Belvix - Version: %1.%2.%3")
                               .arg(BELVIX_VERSION_MAJOR)

@@ -44,6 +44,7 @@ public:
         m_colourScheme = std::move(hook);
     }
     // Opens the year-change dialog; called on the first activation in a new calendar year.
+    // By default it opens frmNewYear.
     void setYearChangeHook(std::function<void()> hook) { m_yearChange = std::move(hook); }
 
     // Closes the window and ends the program; announced by programEnding() first. Asks
@@ -86,4 +87,5 @@ private:
     std::function<void(QWidget*)> m_colourScheme;
     std::function<void()> m_yearChange;
     bool m_ending = false;
+    int m_remindedYear = 0; // the year whose reminders this window has shown
 };

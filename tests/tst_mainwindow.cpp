@@ -115,11 +115,11 @@ private slots:
             const char* caption;
             bool enabled;
         };
-        const Item items[] = {{"mnuErinnerungen", "&Erinnerungen", false},
+        const Item items[] = {{"mnuErinnerungen", "&Erinnerungen", true},
                               {"mnuBeenden", "&Beenden", true},
                               {"mnuAusdrucke", "&Ausdrucke", false},
                               {"mnuProgrammOptik", "&Programm Optik ändern", false},
-                              {"mnuNeuesJahr", "&NeuesJahr", false},
+                              {"mnuNeuesJahr", "&NeuesJahr", true},
                               {"mnuInfo", "&Info", true},
                               {"mnuHilfe", "&Hilfe", true},
                               {"mnuSoftwareUpdate", "&Software-Update", true}};

@@ -1,3 +1,4 @@
+#include "app/ProgramStart.h"
 #include "core/DataFolder.h"
 #include "core/DbLocation.h"
 #include "core/SettingsStore.h"
