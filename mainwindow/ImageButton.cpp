@@ -108,6 +108,17 @@ void ImageButton::keyPressEvent(QKeyEvent* e) {
     QLabel::keyPressEvent(e);
 }
 
+void ImageButton::focusInEvent(QFocusEvent* e) {
+    QLabel::focusInEvent(e);
+    emit hovered();
+}
+
+void ImageButton::focusOutEvent(QFocusEvent* e) {
+    QLabel::focusOutEvent(e);
+    if (!underMouse())
+        setBorder(false);
+}
+
 void ImageButton::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();

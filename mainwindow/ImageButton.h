@@ -8,7 +8,9 @@
 //
 // It is reached with Tab like any button (a mouse click does not take the focus from where
 // the user is typing), shows a focus frame while it has the focus, and Space or Enter click
-// it through the same signal as the mouse. Its accessible name follows its tool tip.
+// it through the same signal as the mouse. Taking the focus reports it as the pointer over
+// it does, so the border and the description line follow the keyboard too. Its accessible
+// name follows its tool tip.
 class ImageButton : public QLabel {
     Q_OBJECT
 public:
@@ -29,6 +31,8 @@ protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;

@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -191,8 +192,12 @@ private slots:
         frmMain w;
         showActive(w);
         image(w, 0)->setFocus(Qt::TabFocusReason);
+        auto* description = child<QLabel>(&w, QStringLiteral("lblBeschreibung"));
         for (int i = 0; i < frmMain::panelCount; ++i) {
             QCOMPARE(QApplication::focusWidget(), image(w, i));
+            // The focus shows the border and the description, as the pointer does.
+            QVERIFY(image(w, i)->hasBorder());
+            QCOMPARE(description->text(), image(w, i)->toolTip());
             press(w, i % 2 ? Qt::Key_Space : Qt::Key_Return);
             QCOMPARE(shownPanel(w), i);
             // The keyboard stays in the side bar, so Tab reaches the next picture.
