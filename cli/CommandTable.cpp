@@ -35,6 +35,18 @@ const QList<CliCommand>& cliCommands() {
          QStringLiteral("CSV-Export eines Monats, Quartals oder Jahres in den Datenordner."),
          {},
          positional(runExportCommand)},
+        {QStringLiteral("bericht"),
+         QStringLiteral("US|EA|AB|AK PERIODE (--pdf DATEI | --liste)"),
+         QStringLiteral("Druckt einen Bericht wie auf Papier (Seitenumbrüche) in eine PDF-Datei "
+                        "oder listet jeden Text: Seite, x und y in mm, Größe, Stil, Farbe, Text. "
+                        "PERIODE: 1 bis 6 oder der Text aus dem Druckdialog."),
+         {QCommandLineOption(QStringLiteral("pdf"),
+                             QStringLiteral("Schreibt den Bericht in diese PDF-Datei."),
+                             QStringLiteral("DATEI")),
+          QCommandLineOption(QStringLiteral("liste"),
+                             QStringLiteral("Gibt jeden gedruckten Text als Zeile aus."))},
+         runBerichtCommand,
+         /*needsFonts=*/true},
         {QStringLiteral("jahreswechsel"),
          QStringLiteral("[KONTONR …]"),
          QStringLiteral("Jahreswechsel ohne Rückfrage: Sicherungskopie, Archiv des Vorjahres, "

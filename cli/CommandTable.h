@@ -15,6 +15,9 @@ struct CliCommand {
     QString summary;
     QList<QCommandLineOption> options;
     std::function<int(const QCommandLineParser&)> run;
+    // Lays out text with fonts (reports), which needs a GUI application on the offscreen
+    // platform; every other command runs on the lighter core application.
+    bool needsFonts = false;
 };
 
 // Every command of belvix-cli, in the order the help lists them.

@@ -8,9 +8,11 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QTextStream>
 #include <QTranslator>
+#include <memory>
 
 namespace {
 
@@ -33,7 +35,9 @@ void useDataFile(const QString& path) {
 QString commandList() {
     QString text = QStringLiteral("\nBefehle:\n");
     for (const CliCommand& c : cliCommands())
-        text += QStringLiteral("  %1 %2\n      %3\n").arg(c.name, c.arguments, c.summary);
+        text +=
+            QStringLiteral("  %1\n      %2\n")
+                .arg(QStringList{c.name, c.arguments}.join(QLatin1Char(' ')).trimmed(), c.summary);
     return text;
 }
 
@@ -53,22 +57,27 @@ const CliCommand* findCommand(const QString& name) {
     return nullptr;
 }
 
+// The application the command needs: a GUI application only for one that lays out text.
+std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv, bool needsFonts) {
+    if (!needsFonts)
+        return std::make_unique<QCoreApplication>(argc, argv);
+    // The tool never shows a window, so it runs on the offscreen platform whatever the
+    // desktop; the platform's start-up notes (such as a missing runtime folder) are no output
+    // of the tool.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    auto app = std::make_unique<QGuiApplication>(argc, argv);
+    qInstallMessageHandler(previous);
+    return app;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("belvix-cli"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
-                                                .arg(BELVIX_VERSION_MAJOR)
-                                                .arg(BELVIX_VERSION_MINOR)
-                                                .arg(BELVIX_VERSION_PATCH));
-
-    // The parser's own words ("Aufruf", "Optionen") in German, like the program's.
-    QTranslator qtGerman;
-    if (qtGerman.load(QStringLiteral("qtbase_de"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&qtGerman);
-
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Belvix auf der Kommandozeile: dieselben Auswertungen wie im Programm."));
@@ -88,7 +97,24 @@ int main(int argc, char** argv) {
     parser.addPositionalArgument(QStringLiteral("BEFEHL"), QStringLiteral("Einer der Befehle."),
                                  QStringLiteral("BEFEHL [ARGUMENTE …]"));
 
-    if (!parser.parse(app.arguments()))
+    // The command decides which application runs; the parse is repeated once the application
+    // (and with it the German translation of the parser's messages) is there.
+    const bool parsed = parser.parse(arguments);
+    const CliCommand* chosen =
+        parsed ? findCommand(parser.positionalArguments().value(0)) : nullptr;
+    const auto app = makeApplication(argc, argv, chosen && chosen->needsFonts);
+    QCoreApplication::setApplicationName(QStringLiteral("belvix-cli"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
+                                                .arg(BELVIX_VERSION_MAJOR)
+                                                .arg(BELVIX_VERSION_MINOR)
+                                                .arg(BELVIX_VERSION_PATCH));
+    // The parser's own words ("Aufruf", "Optionen") in German, like the program's.
+    QTranslator qtGerman;
+    if (qtGerman.load(QStringLiteral("qtbase_de"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtGerman);
+
+    if (!parser.parse(arguments))
         return usage(parser, parser.errorText());
     if (parser.isSet(help)) {
         QTextStream(stdout) << parser.helpText() << commandList();

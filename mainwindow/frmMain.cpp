@@ -13,6 +13,7 @@
 #include "mainwindow/SettingsPanel.h"
 #include "mainwindow/SideBar.h"
 #include "mainwindow/UiUnits.h"
+#include "printing/frmPrint.h"
 #include "yearend/Reminders.h"
 #include "yearend/frmErinnerungen.h"
 #include "yearend/frmNewYear.h"
@@ -212,7 +213,8 @@ void frmMain::buildMenus() {
             &frmMain::mnuBeendenClick);
 
     QMenu* print = menu("mnuPrintArea", QStringLiteral("&Print-Area"));
-    item(print, "mnuAusdrucke", QStringLiteral("&Ausdrucke"))->setEnabled(false);
+    connect(item(print, "mnuAusdrucke", QStringLiteral("&Ausdrucke")), &QAction::triggered, this,
+            [this] { frmPrint::showModeless(this); });
 
     QMenu* optik = menu("mnuOptikAnpassen", QStringLiteral("&Optik Anpassen"));
     item(optik, "mnuProgrammOptik", QStringLiteral("&Programm Optik ändern"))->setEnabled(false);

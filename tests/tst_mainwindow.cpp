@@ -117,7 +117,7 @@ private slots:
         };
         const Item items[] = {{"mnuErinnerungen", "&Erinnerungen", true},
                               {"mnuBeenden", "&Beenden", true},
-                              {"mnuAusdrucke", "&Ausdrucke", false},
+                              {"mnuAusdrucke", "&Ausdrucke", true},
                               {"mnuProgrammOptik", "&Programm Optik ändern", false},
                               {"mnuNeuesJahr", "&NeuesJahr", true},
                               {"mnuInfo", "&Info", true},

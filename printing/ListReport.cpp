@@ -1,0 +1,90 @@
+#include "printing/ListReport.h"
+
+#include "core/Dialogs.h"
+#include "core/Recordset.h"
+#include "printing/PrintSurface.h"
+#include "printing/ReportFormat.h"
+
+namespace {
+constexpr int kLastRowTop = 260; // a row below this ends the page
+}
+
+void ListReport::must(bool ok) {
+    if (!ok)
+        throw Failure{surface().errorText()};
+}
+
+void ListReport::cell(const QString& text, int width) {
+    must(put(text));
+    if (width > 0) {
+        PosX += width;
+        moveTo(PosX, PosY);
+    }
+}
+
+bool ListReport::DruckeÜberschrift(const QString& Text) {
+    try {
+        PrintSurface& s = surface();
+        s.setFontBold(true);
+        s.setFontSize(titleSize());
+        s.setFontUnderline(true);
+        moveTo(PosX, PosY);
+        must(put(Text + ReportFormat::printedOn()));
+        s.setFontBold(false);
+        s.setFontSize(10);
+        PosY += 10;
+        moveTo(PosX, PosY);
+        const QList<Column> titles = columns();
+        for (qsizetype i = 0; i < titles.size(); ++i)
+            cell(titles[i].title, i + 1 < titles.size() ? titles[i].width : 0);
+        s.setFontUnderline(false);
+        PosX = 15;
+        PosY += 5;
+        return true;
+    } catch (const Failure&) {
+        return false;
+    }
+}
+
+bool ListReport::DruckeListe(const QString& Text, const QString& DV) {
+    chooseSurface(DV);
+    const bool onPaper = DV == QLatin1String("0");
+    try {
+        must(openPage());
+        PosX = 15;
+        PosY = 15;
+        if (!DruckeÜberschrift(Text))
+            dialogs().message(MsgIcon::Exclamation, QStringLiteral("Error"),
+                              QStringLiteral("Fehler beim Drucken der Überschrift."));
+        if (!m_rs)
+            throw Failure{QStringLiteral("Die Abfrage hat keine Daten geliefert.")};
+        // Any number of rows: the rows are walked, not counted into a small number.
+        for (m_rs->MoveFirst(); !m_rs->Eof(); m_rs->MoveNext()) {
+            addToSums(*m_rs);
+            PosY += 7;
+            moveTo(PosX, PosY);
+            printRow(*m_rs);
+            surface().setForeColor(black);
+            if (PosY > kLastRowTop && onPaper) {
+                must(surface().newPage());
+                PosY = 15;
+                PosX = 15;
+                DruckeÜberschrift(Text);
+            }
+            PosX = 15;
+        }
+        PosY += 10;
+        printTotals();
+        moveTo(50, PosY);
+        must(put(ReportFormat::footer()));
+        if (onPaper)
+            must(surface().endDoc());
+        return true;
+    } catch (const Failure& failure) {
+        if (onPaper)
+            dialogs().message(MsgIcon::Exclamation, QStringLiteral("Error"),
+                              QStringLiteral("Fehler im Modul %1. ").arg(className()) +
+                                  failure.description);
+        return false;
+    }
+}
