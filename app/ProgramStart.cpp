@@ -9,7 +9,28 @@
 #include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTimer>
 #include <QTranslator>
+
+namespace {
+
+// For the start-up measure of the benchmarks: with BELVIX_QUIT_WHEN_SHOWN set, the program
+// ends once the main window has been painted the first time.
+class QuitWhenPainted : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return false;
+    }
+};
+
+} // namespace
 
 void prepareApplication(QApplication& app) {
     QApplication::setOrganizationName(QStringLiteral("Belvix"));
@@ -42,6 +63,8 @@ int runProgram(int argc, char** argv) {
     if (!startOrReport(templateFolders(QCoreApplication::applicationDirPath())))
         return 1;
     frmMain w;
+    if (qEnvironmentVariableIsSet("BELVIX_QUIT_WHEN_SHOWN"))
+        w.installEventFilter(new QuitWhenPainted(&w));
     w.show();
     return app.exec();
 }

@@ -1,14 +1,10 @@
-// Bookings: one whole posting against a single durable insert, and the fill of the booking
-// overview with 100,000 bookings against reading the same rows straight from SQLite.
+// Bookings: one whole posting against a single durable insert. (Panel 1 filled: bench_scale.)
 #include "bookings/Posting.h"
 #include "core/DbLocation.h"
 #include "core/Dialogs.h"
 #include "core/SettingsStore.h"
 #include "core/clsDatabase.h"
-#include "mainwindow/FlexGrid.h"
-#include "mainwindow/Panel.h"
 
-#include <QGroupBox>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -142,46 +138,5 @@ void BM_PostingVsDurableInsert(benchmark::State& state) {
     state.counters["ratio"] = posting / insert;
 }
 BENCHMARK(BM_PostingVsDurableInsert)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
-
-// The fill of panel 1 with 100,000 bookings against stepping through the same rows.
-void BM_OverviewFill100k(benchmark::State& state) {
-    DataFile file(100000);
-    QGroupBox frame;
-    auto panel = makeOverviewPanel(&frame);
-    const QByteArray path = file.path.toUtf8();
-    double fill = 0, read = 0;
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        sqlite3* db = nullptr;
-        sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, "SELECT * FROM tbBuchungen ORDER BY ID Desc", -1, &st, nullptr);
-        size_t bytes = 0;
-        while (sqlite3_step(st) == SQLITE_ROW)
-            for (int c = 0; c < sqlite3_column_count(st); ++c) {
-                benchmark::DoNotOptimize(sqlite3_column_text(st, c));
-                bytes += size_t(sqlite3_column_bytes(st, c));
-            }
-        sqlite3_finalize(st);
-        sqlite3_close(db);
-        benchmark::DoNotOptimize(bytes);
-        const auto t1 = Clock::now();
-        clsDatabase cls;
-        if (!panel->fill(cls))
-            state.SkipWithError("fill failed");
-        const auto t2 = Clock::now();
-        read += seconds(t1 - t0);
-        fill += seconds(t2 - t1);
-        state.SetIterationTime(seconds(t2 - t1));
-    }
-    auto* grid = frame.findChild<FlexGrid*>(QStringLiteral("vsFGxx"));
-    if (!grid || grid->rows() != 100000)
-        state.SkipWithError("grid not filled");
-    const double n = double(state.iterations());
-    state.counters["fill_ms"] = 1000.0 * fill / n;
-    state.counters["sqlite_read_ms"] = 1000.0 * read / n;
-    state.counters["ratio"] = fill / read;
-}
-BENCHMARK(BM_OverviewFill100k)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace

@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -21,9 +20,12 @@
 namespace {
 
 std::string schemaScript() {
-    const auto path =
-        std::filesystem::path(__FILE__).parent_path().parent_path() / "core/schema/RiDu.sql";
-    std::ifstream in(path);
+    // Named by the build, not by __FILE__: that path is relative to where the build ran.
+    std::ifstream in(BELVIX_SCHEMA_PATH);
+    if (!in) {
+        std::fprintf(stderr, "bench fixture: no schema at %s\n", BELVIX_SCHEMA_PATH);
+        std::abort();
+    }
     std::stringstream s;
     s << in.rdbuf();
     return s.str();

@@ -92,14 +92,15 @@ bool OverviewPanel::fill(clsDatabase& db) {
         ok = false;
     }
 
-    auto rs =
-        db.GetDB(QStringLiteral("A"), QStringLiteral("SELECT * FROM tbBuchungen ORDER BY ID Desc"));
-    if (!rs)
+    auto rows = db.cursor(QStringLiteral("SELECT * FROM tbBuchungen ORDER BY ID Desc"));
+    if (!rows)
         return false;
-    if (rs->RecordCount() == 0)
+    GridRows zeilen = BookingGridRow::lesen(*rows, true, ok);
+    if (rows->failed())
+        return false;
+    if (zeilen.rows() == 0)
         return ok;
-    if (!BookingGridRow::schreiben(*vsFGxx, *rs, true, BookingGridRow::vermerkBreite))
-        ok = false;
+    BookingGridRow::zeigen(*vsFGxx, std::move(zeilen), BookingGridRow::vermerkBreite);
     return ok;
 }
 
@@ -121,17 +122,21 @@ void OverviewPanel::kontoGewaehlt() {
               QStringLiteral("' ORDER BY KontoAusgang");
 
     clsDatabase db;
-    auto rs = db.GetDB(QStringLiteral("A"), sql);
-    if (!rs)
+    auto rows = db.cursor(sql);
+    if (!rows)
         return; // the data store has said why; the grid stays as it was
-    if (rs->RecordCount() == 0) {
+    bool betraegeOk = true;
+    GridRows zeilen = BookingGridRow::lesen(*rows, false, betraegeOk);
+    if (rows->failed())
+        return;
+    if (zeilen.rows() == 0) {
         dialogs().message(
             MsgIcon::Information, QStringLiteral("Kein entsprechender Datensatz vorhanden..."),
             QStringLiteral("Es wurde kein Datensatz gefunden, welcher die ausgewählte "
                            "Konten-Nummer besitzt. "));
         return;
     }
-    BookingGridRow::schreiben(*vsFGxx, *rs, false, BookingGridRow::vermerkBreite);
+    BookingGridRow::zeigen(*vsFGxx, std::move(zeilen), BookingGridRow::vermerkBreite);
 }
 
 void OverviewPanel::jahrUmgeschaltet() {

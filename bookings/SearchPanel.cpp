@@ -120,13 +120,16 @@ bool SearchPanel::fill(clsDatabase& db) {
     cmbSuche->clear();
     cmbSuche->setEditText(text);
 
-    auto rs =
-        db.GetDB(QStringLiteral("A"), QStringLiteral("SELECT * FROM tbBuchungen ORDER BY ID Desc"));
-    if (!rs)
+    auto rows = db.cursor(QStringLiteral("SELECT * FROM tbBuchungen ORDER BY ID Desc"));
+    if (!rows)
         return false;
-    if (rs->RecordCount() == 0)
+    bool ok = true;
+    GridRows zeilen = BookingGridRow::lesen(*rows, true, ok);
+    if (rows->failed())
+        return false;
+    if (zeilen.rows() == 0)
         return true;
-    const bool ok = BookingGridRow::schreiben(*vsFG1, *rs, true, BookingGridRow::vermerkBreite);
+    BookingGridRow::zeigen(*vsFG1, std::move(zeilen), BookingGridRow::vermerkBreite);
     cmbSuche->addItems(suchfelder);
     // A field chosen before stays; otherwise the list starts at its first field, so that a
     // search typed at once has a field to look in.
@@ -143,18 +146,23 @@ void SearchPanel::pointerOverBackground() {
 
 void SearchPanel::suchen() {
     const QString feld = cmbSuche->currentText();
-    std::unique_ptr<Recordset> rs;
+    GridRows zeilen(BookingGridRow::spalten);
+    bool gelesen = false;
     if (SqlQuote::isOneOf(feld, suchfelder)) {
         clsDatabase db;
-        rs = db.GetDB(QStringLiteral("A"),
-                      QStringLiteral("SELECT * FROM tbBuchungen WHERE Instr(1,") + feld +
+        if (auto rows =
+                db.cursor(QStringLiteral("SELECT * FROM tbBuchungen WHERE Instr(1,") + feld +
                           QStringLiteral(",'") + SqlQuote::escaped(txtSuche->text()) +
-                          QStringLiteral("') <> 0"));
+                          QStringLiteral("') <> 0"))) {
+            bool betraegeOk = true;
+            zeilen = BookingGridRow::lesen(*rows, false, betraegeOk);
+            gelesen = !rows->failed();
+        }
     }
-    if (!rs || rs->RecordCount() == 0)
+    if (!gelesen || zeilen.rows() == 0)
         dialogs().message(MsgIcon::Information, QStringLiteral("Info"),
                           QStringLiteral("Kein Datensatz gefunden."));
     else
-        BookingGridRow::schreiben(*vsFG1, *rs, false, BookingGridRow::vermerkBreiteSuche);
+        BookingGridRow::zeigen(*vsFG1, std::move(zeilen), BookingGridRow::vermerkBreiteSuche);
     txtSuche->setText(QString());
 }

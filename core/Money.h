@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <compare>
 #include <cstdint>
@@ -21,6 +22,9 @@ public:
     // even neighbour, decided on the digits themselves); no value when the text is not a
     // number or out of range.
     static std::optional<Money> fromText(const QString& text);
+    // The same for the UTF-8 text the data store holds; the common form of stored amounts
+    // ("-1234,50") is read straight from the bytes.
+    static std::optional<Money> fromUtf8(QByteArrayView text);
     // Rounded to four decimals, halves to the even neighbour; no value when out of range or
     // not finite. The rounding is decided on the exact value of the double times 10000 (not
     // on the rounded product), so 0.00005, whose double lies just above the half, gives 0,0001.

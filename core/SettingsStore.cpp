@@ -27,7 +27,12 @@ QString SettingsStore::read(const QString& section, const QString& key,
 
 void SettingsStore::write(const QString& section, const QString& key, const QString& value) {
     auto s = open();
-    s->setValue(fullKey(section, key), value);
+    const QString k = fullKey(section, key);
+    // A value that is stored already is not written again: every start and every activation
+    // writes a few settings, and rewriting the file costs two disk syncs and a rename.
+    if (s->contains(k) && s->value(k).toString() == value)
+        return;
+    s->setValue(k, value);
     s->sync();
 }
 

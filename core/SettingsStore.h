@@ -3,7 +3,8 @@
 #include <QString>
 
 // The per-user program settings: texts by section and key. Every read names its default;
-// every write goes to the store at once. On Linux the native store is
+// every write goes to the store at once, and only when it changes the stored value. On Linux the
+// native store is
 // ~/.config/Belvix/Belvix.conf.
 namespace SettingsStore {
 QString read(const QString& section, const QString& key, const QString& defaultValue);

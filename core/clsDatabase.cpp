@@ -6,6 +6,7 @@
 #include "core/sql/SqlTranslator.h"
 
 #include <sqlite3.h>
+#include <utility>
 
 namespace {
 
@@ -41,8 +42,9 @@ bool clsDatabase::openConnection(const QString& path) {
         return false;
     }
     // Never SQLITE_OPEN_CREATE: a missing data file is a failure, not a new empty file.
-    if (sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) !=
-        SQLITE_OK) {
+    // NOMUTEX: a connection is used by one thread only, so no lock around every column read.
+    if (sqlite3_open_v2(path.toUtf8().constData(), &m_db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
         m_lastError = engineText(m_db);
         closeConnection();
         return false;
@@ -57,6 +59,9 @@ bool clsDatabase::openConnection(const QString& path) {
 }
 
 void clsDatabase::closeConnection() {
+    // A cursor reading on this connection ends with it.
+    if (m_cursor)
+        std::exchange(m_cursor, nullptr)->end();
     if (m_db)
         sqlite3_close_v2(m_db);
     m_db = nullptr;
@@ -85,27 +90,10 @@ std::unique_ptr<Recordset> clsDatabase::GetDB(const QString& C, const QString& s
     if (!isQuery && C != QLatin1String("B"))
         return nullptr;
 
-    const QByteArray sql = SqlTranslator::translateCached(strSQL);
     Statement stmt;
-    const char* tail = nullptr;
-    if (sqlite3_prepare_v2(m_db, sql.constData(), int(sql.size()), &stmt.st, &tail) != SQLITE_OK) {
-        fail(strPath, strFile, engineText(m_db));
+    stmt.st = prepareOne(strSQL, strPath, strFile);
+    if (!stmt.st)
         return nullptr;
-    }
-    if (!stmt.st) {
-        fail(strPath, strFile, QString::fromUtf8(kNoStatement));
-        return nullptr;
-    }
-    // One text, one statement: whatever follows a semicolon is refused, not silently dropped
-    // or run.
-    if (tail && *tail) {
-        Statement rest;
-        const char* more = nullptr;
-        if (sqlite3_prepare_v2(m_db, tail, -1, &rest.st, &more) != SQLITE_OK || rest.st) {
-            fail(strPath, strFile, QString::fromUtf8(kTextAfterEnd));
-            return nullptr;
-        }
-    }
 
     const int columnCount = sqlite3_column_count(stmt.st);
     QByteArray text;
@@ -136,6 +124,55 @@ std::unique_ptr<Recordset> clsDatabase::GetDB(const QString& C, const QString& s
     for (int c = 0; c < columnCount; ++c)
         columns << QString::fromUtf8(sqlite3_column_name(stmt.st, c));
     return std::make_unique<Recordset>(std::move(columns), std::move(text), std::move(spans));
+}
+
+sqlite3_stmt* clsDatabase::prepareOne(const QString& strSQL, const QString& strPath,
+                                      const QString& strFile) {
+    const QByteArray sql = SqlTranslator::translateCached(strSQL);
+    Statement stmt;
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v2(m_db, sql.constData(), int(sql.size()), &stmt.st, &tail) != SQLITE_OK) {
+        fail(strPath, strFile, engineText(m_db));
+        return nullptr;
+    }
+    if (!stmt.st) {
+        fail(strPath, strFile, QString::fromUtf8(kNoStatement));
+        return nullptr;
+    }
+    // One text, one statement: whatever follows a semicolon is refused, not silently dropped
+    // or run.
+    if (tail && *tail) {
+        Statement rest;
+        const char* more = nullptr;
+        if (sqlite3_prepare_v2(m_db, tail, -1, &rest.st, &more) != SQLITE_OK || rest.st) {
+            fail(strPath, strFile, QString::fromUtf8(kTextAfterEnd));
+            return nullptr;
+        }
+    }
+    return std::exchange(stmt.st, nullptr);
+}
+
+std::unique_ptr<QueryCursor> clsDatabase::cursor(const QString& strSQL, const QString& strPath,
+                                                 const QString& strFile) {
+    m_lastFailed = false;
+    m_lastError.clear();
+    if (!m_inTransaction && !openConnection(strPath + strFile)) {
+        fail(strPath, strFile, m_lastError);
+        return nullptr;
+    }
+    if (m_cursor) // one cursor per object: the new one replaces it
+        std::exchange(m_cursor, nullptr)->end();
+    sqlite3_stmt* st = prepareOne(strSQL, strPath, strFile);
+    if (!st)
+        return nullptr;
+    std::unique_ptr<QueryCursor> c(new QueryCursor(this, st, strPath, strFile));
+    m_cursor = c.get();
+    return c;
+}
+
+void clsDatabase::cursorGone(QueryCursor* cursor) {
+    if (m_cursor == cursor)
+        m_cursor = nullptr;
 }
 
 bool clsDatabase::command(const QString& sql) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/DbLocation.h"
+#include "core/QueryCursor.h"
 #include "core/Recordset.h"
 
 #include <QString>
@@ -8,6 +9,7 @@
 #include <memory>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 // The one data-access operation. Each GetDB call opens a fresh connection to the data file,
 // runs one statement and, for a query, returns its rows. Statement texts are written in the
@@ -34,6 +36,13 @@ public:
     std::unique_ptr<Recordset> query(const QString& sql) { return GetDB(QStringLiteral("A"), sql); }
     bool command(const QString& sql);
 
+    // The same query as GetDB mode "A", its rows read one at a time instead of held: for a
+    // caller that reads each row once (totals, exports, long lists). No cursor when the
+    // statement cannot be run (reported as GetDB reports it).
+    std::unique_ptr<QueryCursor> cursor(const QString& strSQL,
+                                        const QString& strPath = DbLocation::DbOrdner,
+                                        const QString& strFile = DbLocation::DbDatei);
+
     // True when the last GetDB call failed; its engine text is kept for the caller.
     bool lastFailed() const { return m_lastFailed; }
     QString lastError() const { return m_lastError; }
@@ -48,9 +57,15 @@ public:
     bool inTransaction() const { return m_inTransaction; }
 
 private:
+    friend class QueryCursor;
     bool openConnection(const QString& path);
     void closeConnection();
     void fail(const QString& strPath, const QString& strFile, const QString& engineText);
+    // The one statement of strSQL, translated and prepared; null after a reported failure.
+    sqlite3_stmt* prepareOne(const QString& strSQL, const QString& strPath, const QString& strFile);
+    void cursorGone(QueryCursor* cursor);
+
+    QueryCursor* m_cursor = nullptr; // the cursor reading on m_db, if any
 
     sqlite3* m_db = nullptr;
     bool m_inTransaction = false;

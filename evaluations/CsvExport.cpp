@@ -9,6 +9,8 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace CsvExport {
 
@@ -115,6 +117,26 @@ std::variant<QString, Message> yearStatement(const QString& answer, int currentY
     return QStringLiteral("SELECT * FROM tbBuchungen") + answer + kOrderBy;
 }
 
+// One value in the file's UTF-8: bare, or quoted as csvField does it.
+void appendField(std::string& line, QByteArrayView value) {
+    const auto special = [](char c) { return c == ';' || c == '"' || c == '\r' || c == '\n'; };
+    if (std::none_of(value.begin(), value.end(), special)) {
+        line.append(value.data(), size_t(value.size()));
+        return;
+    }
+    line.append(csvField(QString::fromUtf8(value)).toUtf8().toStdString());
+}
+
+// The current row as one line of the file, its line end included.
+void appendLine(std::string& content, const QueryCursor& row, const std::vector<int>& indexes) {
+    for (size_t i = 0; i < indexes.size(); ++i) {
+        if (i > 0)
+            content.push_back(';');
+        appendField(content, row.bytes(indexes[i]));
+    }
+    content.append("\r\n", 2);
+}
+
 } // namespace
 
 QString letterPrompt() {
@@ -192,15 +214,31 @@ Outcome writeFile(clsDatabase& db, const QString& statement, const QString& lett
         QStringLiteral("Buchen"),       QStringLiteral("Eingang"),
         QStringLiteral("Ausgang")};
     Outcome out;
-    auto rs = db.query(statement);
-    if (!rs) {
+    const auto queryFailed = [&db] {
         const QString engineText = db.lastError();
-        out.message =
-            failure(kQueryFailed,
-                    engineText.isEmpty() ? QStringLiteral("Abfrage fehlgeschlagen") : engineText);
+        return failure(kQueryFailed, engineText.isEmpty() ? QStringLiteral("Abfrage fehlgeschlagen")
+                                                          : engineText);
+    };
+    // The rows go straight from the engine into the file's bytes, each read once.
+    auto rows = db.cursor(statement);
+    if (!rows) {
+        out.message = queryFailed();
         return out;
     }
-    if (rs->RecordCount() < 1) {
+    std::vector<int> indexes;
+    for (const QString& column : columns)
+        indexes.push_back(rows->columnIndex(column)); // -1 (an empty field) when missing
+    // A plain byte string: a year of a large business is many megabytes, appended in small
+    // pieces.
+    std::string content =
+        (QStringLiteral("\uFEFF") + headerLine() + QStringLiteral("\r\n")).toUtf8().toStdString();
+    while (rows->next())
+        appendLine(content, *rows, indexes);
+    if (rows->failed()) {
+        out.message = queryFailed();
+        return out;
+    }
+    if (rows->rowsRead() < 1) {
         out.message = {MsgIcon::Information, QStringLiteral("Keine Datensätze"),
                        QStringLiteral("Keine Datensätze zum Export vorhanden.")};
         return out;
@@ -208,23 +246,11 @@ Outcome writeFile(clsDatabase& db, const QString& statement, const QString& lett
     const QString path =
         (folder.isEmpty() ? DataFolder() : folder) + QLatin1Char('/') + fileName(letter, today);
 
-    QList<int> indexes;
-    for (const QString& column : columns)
-        indexes << rs->columnIndex(column); // -1 (an empty field) when the table lacks it
-    QString content = QChar(0xFEFF) + headerLine() + QStringLiteral("\r\n");
-    for (; !rs->Eof(); rs->MoveNext()) {
-        for (qsizetype i = 0; i < indexes.size(); ++i) {
-            if (i > 0)
-                content += QLatin1Char(';');
-            content += csvField(rs->value(indexes[i]).toString());
-        }
-        content += QStringLiteral("\r\n");
-    }
-
     // Written beside the old file and renamed over it at the end: a failure leaves the
     // previous file as it was and no half file.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content.toUtf8()) < 0 || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(content.data(), qint64(content.size())) < 0 || !file.commit()) {
         out.message =
             failure(kFileError, QStringLiteral("Fehler beim Zugriff auf Pfad/Datei: ") + path +
                                     QStringLiteral(" (") + file.errorString() + QLatin1Char(')'));

@@ -54,28 +54,41 @@ std::optional<QString> periodStatement(const QString& entry, int currentYear) {
 
 Totals computeTotals(clsDatabase& db, const QString& statement) {
     Totals t;
-    auto rs = db.query(statement);
-    if (!rs) {
+    // Each row is read once and only its sums are kept, so a year of any size needs no more
+    // memory than a day.
+    auto rows = db.cursor(statement);
+    if (!rows) {
         t.failed = true;
         return t;
     }
-    if (rs->RecordCount() < 1)
-        return t;
-    t.hasRows = true;
-    for (; !rs->Eof(); rs->MoveNext()) {
-        const bool income = rs->text(QStringLiteral("Eingang")) == QLatin1String("1");
-        const bool expense = !income && rs->text(QStringLiteral("Ausgang")) == QLatin1String("1");
+    const int incomeColumn = rows->columnIndex(QStringLiteral("Eingang"));
+    const int expenseColumn = rows->columnIndex(QStringLiteral("Ausgang"));
+    const int amountColumn = rows->columnIndex(QStringLiteral("Betrag"));
+    bool unreadable = false;
+    while (rows->next()) {
+        const bool income = rows->equals(incomeColumn, "1");
+        const bool expense = !income && rows->equals(expenseColumn, "1");
         if (!income && !expense)
             continue;
-        const auto amount = Money::fromText(rs->text(QStringLiteral("Betrag")));
+        const auto amount = Money::fromUtf8(rows->bytes(amountColumn));
         if (!amount) {
-            t.failed = true;
+            unreadable = true;
             continue;
         }
         (income ? t.income : t.expense) += *amount;
     }
+    if (rows->failed()) {
+        t.failed = true;
+        t.income = t.expense = Money();
+        return t;
+    }
+    t.hasRows = rows->rowsRead() > 0;
     // A row that could not be read would make every figure wrong: show none.
-    if (t.failed)
+    if (unreadable) {
+        t.failed = true;
+        return t;
+    }
+    if (!t.hasRows)
         return t;
     t.incomeText = t.income.format00();
     t.expenseText = t.expense.format00();

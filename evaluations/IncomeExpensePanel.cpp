@@ -1,6 +1,7 @@
 // Panel 3 of the main window: the income and expense bookings, the totals of a period and
 // the export button.
 #include "core/Clock.h"
+#include "core/QueryCursor.h"
 #include "core/clsDatabase.h"
 #include "evaluations/CsvExport.h"
 #include "evaluations/IncomeExpense.h"
@@ -83,33 +84,18 @@ public:
 
     bool fill(clsDatabase& db) override {
         bool ok = true;
-        m_grid->setRedraw(false);
         m_grid->clearAll();
-        auto rs = db.query(IncomeExpense::listStatement());
-        if (!rs) {
-            ok = false;
-        } else if (rs->RecordCount() >= 1) {
-            static const QColor red(255, 0, 0);
-            static const QColor green(0, 255, 0);
-            m_grid->setRows(rs->RecordCount());
-            for (int r = 0; !rs->Eof(); rs->MoveNext(), ++r) {
-                m_grid->setTextMatrix(r, 0, rs->text(QStringLiteral("ID")));
-                m_grid->setCellBold(r, 0, true);
-                if (rs->text(QStringLiteral("Ausgang")) == QLatin1String("1"))
-                    m_grid->setCellBackColor(r, 0, red);
-                if (rs->text(QStringLiteral("Eingang")) == QLatin1String("1"))
-                    m_grid->setCellBackColor(r, 0, green);
-                m_grid->setTextMatrix(r, 1, rs->text(QStringLiteral("DDatum")));
-                m_grid->setTextMatrix(r, 2, rs->text(QStringLiteral("Bemerkungen")));
-                const QString amount = rs->text(QStringLiteral("Betrag"));
-                const auto money = Money::fromText(amount);
-                m_grid->setTextMatrix(r, 3, money ? money->format00() : amount);
-                m_grid->setTextMatrix(r, 4, rs->text(QStringLiteral("KontoEingang")));
-                m_grid->setTextMatrix(r, 5, rs->text(QStringLiteral("KontoAusgang")));
+        if (auto rows = db.cursor(IncomeExpense::listStatement())) {
+            GridRows list = readList(*rows);
+            if (rows->failed()) {
+                ok = false;
+            } else if (list.rows() >= 1) {
+                m_grid->takeRows(std::move(list));
+                setColumnWidths();
             }
-            setColumnWidths();
+        } else {
+            ok = false;
         }
-        m_grid->setRedraw(true);
 
         m_period->clear();
         m_period->addItems(IncomeExpense::periodEntries());
@@ -119,6 +105,39 @@ public:
     }
 
 private:
+    // The list's rows as the grid shows them, each row read once.
+    static GridRows readList(QueryCursor& rows) {
+        static const QColor red(255, 0, 0);
+        static const QColor green(0, 255, 0);
+        const int columns[] = {rows.columnIndex(QStringLiteral("ID")),
+                               rows.columnIndex(QStringLiteral("DDatum")),
+                               rows.columnIndex(QStringLiteral("Bemerkungen")),
+                               rows.columnIndex(QStringLiteral("Betrag")),
+                               rows.columnIndex(QStringLiteral("KontoEingang")),
+                               rows.columnIndex(QStringLiteral("KontoAusgang"))};
+        const int expense = rows.columnIndex(QStringLiteral("Ausgang"));
+        const int income = rows.columnIndex(QStringLiteral("Eingang"));
+        GridRows list(6);
+        for (int r = 0; rows.next(); ++r) {
+            list.appendRow();
+            for (int c = 0; c < 6; ++c) {
+                const QByteArrayView text = rows.bytes(columns[c]);
+                const auto money = c == 3 ? Money::fromUtf8(text) : std::nullopt;
+                if (money)
+                    list.appendCell(money->format00().toUtf8());
+                else
+                    list.appendCell(text);
+            }
+            list.setBold(r, 0, true);
+            if (rows.equals(expense, "1"))
+                list.setBack(r, 0, red);
+            if (rows.equals(income, "1"))
+                list.setBack(r, 0, green);
+        }
+        list.finish();
+        return list;
+    }
+
     void setColumnWidths() {
         static const int widths[] = {600, 1000, 3400, 800, 1400, 1400};
         for (int c = 0; c < 6; ++c)

@@ -20,27 +20,30 @@ QString paidFromCollected(const QString& collected) {
     return paid;
 }
 
-// Adds up the VAT shares of a statement's rows; no value when the statement has no row.
+// Adds up the VAT shares of a statement's rows, reading each row once; no value when the
+// statement has no row.
 std::optional<Money> sumShares(clsDatabase& db, const QString& sql, bool& failed) {
-    auto rs = db.query(sql);
-    if (!rs) {
+    auto rows = db.cursor(sql);
+    if (!rows) {
         failed = true;
         return std::nullopt;
     }
-    if (rs->RecordCount() < 1)
-        return std::nullopt;
     Money total;
-    const int amountColumn = rs->columnIndex(QStringLiteral("Betrag"));
-    const int rateColumn = rs->columnIndex(QStringLiteral("MWST_Satz"));
-    for (; !rs->Eof(); rs->MoveNext()) {
-        const auto gross = Money::fromText(rs->value(amountColumn).toString());
-        const auto rate = Money::fromText(rs->value(rateColumn).toString());
+    const int amountColumn = rows->columnIndex(QStringLiteral("Betrag"));
+    const int rateColumn = rows->columnIndex(QStringLiteral("MWST_Satz"));
+    while (rows->next()) {
+        const auto gross = Money::fromUtf8(rows->bytes(amountColumn));
+        const auto rate = Money::fromUtf8(rows->bytes(rateColumn));
         if (!gross || !rate) {
             failed = true;
             continue;
         }
         total += MwstAnteil(*gross, *rate);
     }
+    if (rows->failed())
+        failed = true;
+    if (rows->rowsRead() < 1)
+        return std::nullopt;
     return total;
 }
 

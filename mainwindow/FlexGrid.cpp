@@ -5,49 +5,90 @@
 #include <QFont>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QStyledItemDelegate>
 #include <algorithm>
 
 namespace {
+
 constexpr int defaultColWidthTwips = 960;
+
+// Whether a cell's text is a number in German form: an optional sign, digits (points
+// between groups of three allowed), an optional decimal comma with digits. Amounts, account
+// numbers, rates and IDs are; dates, voucher texts and memos are not.
+bool isGermanNumber(QByteArrayView t) {
+    qsizetype i = 0;
+    if (i < t.size() && (t[i] == '-' || t[i] == '+'))
+        ++i;
+    const qsizetype wholeStart = i;
+    qsizetype group = 0;
+    bool grouped = false;
+    for (; i < t.size(); ++i) {
+        const char c = t[i];
+        if (c >= '0' && c <= '9') {
+            ++group;
+        } else if (c == '.') {
+            // A thousands point: after one to three digits first, then exactly three.
+            if (group == 0 || (grouped && group != 3) || (!grouped && group > 3))
+                return false;
+            grouped = true;
+            group = 0;
+        } else {
+            break;
+        }
+    }
+    if (i == wholeStart || group == 0 || (grouped && group != 3))
+        return false;
+    if (i == t.size())
+        return true;
+    if (t[i] != ',')
+        return false;
+    ++i;
+    const qsizetype decimals = i;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9')
+        ++i;
+    return i == t.size() && i > decimals;
 }
+
+} // namespace
 
 class FlexGridModel : public QAbstractTableModel {
 public:
-    struct Format {
-        bool bold = false;
-        QColor back;
-    };
-
     explicit FlexGridModel(QObject* parent) : QAbstractTableModel(parent) {}
 
     int rowCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : m_rows;
+        return parent.isValid() ? 0 : cells.rows();
     }
     int columnCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : m_cols;
+        return parent.isValid() ? 0 : cells.cols();
     }
 
+    // Texts, fonts and colours are made here, for the cells the view paints; none is stored.
     QVariant data(const QModelIndex& index, int role) const override {
         if (!index.isValid())
             return {};
-        const size_t i = at(index.row(), index.column());
-        const bool fixed = index.row() < fixedRows || index.column() < fixedCols;
+        const int r = index.row();
+        const int c = index.column();
+        const bool fixed = r < fixedRows || c < fixedCols;
         switch (role) {
         case Qt::DisplayRole:
-            return m_text[i];
+            return cells.text(r, c);
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(alignment(r, c));
         case Qt::FontRole:
-            if (m_format[i].bold) {
+            if (cells.bold(r, c)) {
                 QFont f;
                 f.setBold(true);
                 return f;
             }
             return {};
-        case Qt::BackgroundRole:
-            if (m_format[i].back.isValid())
-                return m_format[i].back;
+        case Qt::BackgroundRole: {
+            const QColor own = cells.back(r, c);
+            if (own.isValid())
+                return own;
             if (fixed)
                 return fixedBack;
             return back.isValid() ? QVariant(back) : QVariant();
+        }
         case Qt::ForegroundRole:
             if (fixed && fixedText.isValid())
                 return fixedText;
@@ -57,6 +98,16 @@ public:
         }
     }
 
+    // Numbers right, other text left, as the old grid's general mode; a heading (a fixed
+    // row) takes the alignment of its column's first cell below the headings.
+    Qt::Alignment alignment(int r, int c) const {
+        int source = r;
+        if (r < fixedRows && fixedRows < cells.rows())
+            source = fixedRows;
+        const bool number = isGermanNumber(cells.bytes(source, c));
+        return Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft);
+    }
+
     Qt::ItemFlags flags(const QModelIndex& index) const override {
         return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
     }
@@ -64,49 +115,60 @@ public:
     void resize(int rows, int cols) {
         rows = std::max(0, rows);
         cols = std::max(0, cols);
-        if (rows == m_rows && cols == m_cols)
+        if (rows == cells.rows() && cols == cells.cols())
             return;
         beginResetModel();
-        std::vector<QString> text(size_t(rows) * size_t(cols));
-        std::vector<Format> format(size_t(rows) * size_t(cols));
-        const int keepRows = std::min(rows, m_rows);
-        const int keepCols = std::min(cols, m_cols);
-        for (int r = 0; r < keepRows; ++r)
-            for (int c = 0; c < keepCols; ++c) {
-                text[size_t(r) * size_t(cols) + size_t(c)] = std::move(m_text[at(r, c)]);
-                format[size_t(r) * size_t(cols) + size_t(c)] = m_format[at(r, c)];
-            }
-        m_text = std::move(text);
-        m_format = std::move(format);
-        m_rows = rows;
-        m_cols = cols;
+        cells.resize(rows, cols);
         endResetModel();
     }
 
-    bool valid(int r, int c) const { return r >= 0 && c >= 0 && r < m_rows && c < m_cols; }
-    size_t at(int r, int c) const { return size_t(r) * size_t(m_cols) + size_t(c); }
+    void take(GridRows&& rows) {
+        beginResetModel();
+        cells = std::move(rows);
+        cells.finish();
+        endResetModel();
+    }
+
+    bool valid(int r, int c) const { return cells.valid(r, c); }
 
     void changed(int r, int c) {
         if (redraw)
             emit dataChanged(index(r, c), index(r, c));
     }
     void changedAll() {
-        if (m_rows > 0 && m_cols > 0)
-            emit dataChanged(index(0, 0), index(m_rows - 1, m_cols - 1));
+        if (cells.rows() > 0 && cells.cols() > 0)
+            emit dataChanged(index(0, 0), index(cells.rows() - 1, cells.cols() - 1));
     }
 
-    std::vector<QString> m_text;
-    std::vector<Format> m_format;
-    int m_rows = 0;
-    int m_cols = 0;
+    GridRows cells;
     int fixedRows = 0;
     int fixedCols = 0;
     bool redraw = true;
     QColor back, text, fixedBack{0xE0, 0xE0, 0xE0}, fixedText;
 };
 
+namespace {
+
+// A cell with a colour of its own (the income and expense marks) keeps it in the selected
+// row: the selection is drawn over the other cells only.
+class MarkKeepingDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const auto* model = static_cast<const FlexGridModel*>(index.model());
+        if (model->cells.back(index.row(), index.column()).isValid())
+            option->state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+    }
+};
+
+} // namespace
+
 FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), m_model(new FlexGridModel(this)) {
     setModel(m_model);
+    setItemDelegate(new MarkKeepingDelegate(this));
     horizontalHeader()->hide();
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -122,19 +184,19 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), m_model(new FlexGridMo
 }
 
 int FlexGrid::rows() const {
-    return m_model->m_rows;
+    return m_model->cells.rows();
 }
 void FlexGrid::setRows(int rows) {
     const int current = row();
-    m_model->resize(rows, m_model->m_cols);
+    m_model->resize(rows, m_model->cells.cols());
     keepCurrentRow(current);
 }
 int FlexGrid::cols() const {
-    return m_model->m_cols;
+    return m_model->cells.cols();
 }
 void FlexGrid::setCols(int cols) {
     const int current = row();
-    m_model->resize(m_model->m_rows, cols);
+    m_model->resize(m_model->cells.rows(), cols);
     keepCurrentRow(current);
 }
 
@@ -157,50 +219,53 @@ void FlexGrid::setFixedCols(int n) {
 }
 
 QString FlexGrid::textMatrix(int row, int col) const {
-    return m_model->valid(row, col) ? m_model->m_text[m_model->at(row, col)] : QString();
+    return m_model->cells.text(row, col);
 }
 
 void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
     if (!m_model->valid(row, col))
         return;
-    m_model->m_text[m_model->at(row, col)] = text;
+    m_model->cells.setText(row, col, text);
     m_model->changed(row, col);
 }
 
 void FlexGrid::setCellBold(int row, int col, bool bold) {
     if (!m_model->valid(row, col))
         return;
-    m_model->m_format[m_model->at(row, col)].bold = bold;
+    m_model->cells.setBold(row, col, bold);
     m_model->changed(row, col);
 }
 
 bool FlexGrid::cellBold(int row, int col) const {
-    return m_model->valid(row, col) && m_model->m_format[m_model->at(row, col)].bold;
+    return m_model->cells.bold(row, col);
 }
 
 void FlexGrid::setCellBackColor(int row, int col, const QColor& colour) {
     if (!m_model->valid(row, col))
         return;
-    m_model->m_format[m_model->at(row, col)].back = colour;
+    m_model->cells.setBack(row, col, colour);
     m_model->changed(row, col);
 }
 
 QColor FlexGrid::cellBackColor(int row, int col) const {
-    return m_model->valid(row, col) ? m_model->m_format[m_model->at(row, col)].back : QColor();
+    return m_model->cells.back(row, col);
 }
 
 void FlexGrid::clearText() {
-    for (auto& t : m_model->m_text)
-        t.clear();
+    m_model->cells.clearTexts();
     m_model->changedAll();
 }
 
 void FlexGrid::clearAll() {
-    for (auto& t : m_model->m_text)
-        t.clear();
-    for (auto& f : m_model->m_format)
-        f = {};
+    m_model->cells.clearTexts();
+    m_model->cells.clearFormats();
     m_model->changedAll();
+}
+
+void FlexGrid::takeRows(GridRows&& rows) {
+    const int current = row();
+    m_model->take(std::move(rows));
+    keepCurrentRow(current);
 }
 
 void FlexGrid::setColWidth(int col, int twips) {

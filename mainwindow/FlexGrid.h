@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mainwindow/GridRows.h"
+
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QTableView>
@@ -9,7 +11,9 @@ class FlexGridModel;
 
 // The grid of the program's lists: rows and columns of texts, fixed (heading-style) rows and
 // columns, bold and background per cell, column widths in twips, a current row and a click.
-// Model/view over plain vectors with fixed row heights, so 100,000 rows fill quickly.
+// Model/view over compactly kept rows (GridRows) with fixed row heights: a cell's text, font
+// and colour are made only when the view paints it, so long lists fill quickly and small.
+// Texts that are numbers in German form are right-aligned, others left-aligned.
 class FlexGrid : public QTableView {
     Q_OBJECT
 public:
@@ -36,6 +40,9 @@ public:
     void clearText();
     // Empties text and formatting of every cell; the row count stays.
     void clearAll();
+    // Replaces every row, its texts and formats, and the column count with `rows` (filled in
+    // bulk beforehand, e.g. from a query's rows).
+    void takeRows(GridRows&& rows);
 
     void setColWidth(int col, int twips);
     int colWidth(int col) const; // in twips

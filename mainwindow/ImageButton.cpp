@@ -4,10 +4,11 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QIcon>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSvgRenderer>
 
 // The pictures live in the program library's resources; a static library must register them
 // itself before the first use. (Outside the unnamed namespace: the macro declares a function
@@ -18,6 +19,23 @@ static void registerPictures() {
         return true;
     }();
     Q_UNUSED(done);
+}
+
+// The picture drawn straight from its SVG, centred in a square of `side` pixels. (Through
+// QIcon the start would load the icon engine and every image format plugin first.)
+static QPixmap svgPicture(const QString& iconName, int side) {
+    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+    QPixmap pixmap(QSize(side, side) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QSvgRenderer svg(QStringLiteral(":/icons/%1.svg").arg(iconName));
+    if (svg.isValid()) {
+        const QSizeF size = QSizeF(svg.defaultSize()).scaled(side, side, Qt::KeepAspectRatio);
+        QPainter painter(&pixmap);
+        svg.render(&painter,
+                   QRectF(QPointF((side - size.width()) / 2, (side - size.height()) / 2), size));
+    }
+    return pixmap;
 }
 
 namespace {
@@ -63,7 +81,7 @@ ImageButton::ImageButton(const QString& iconName, const QString& toolTip, QWidge
     const int side = UiUnits::twipsToPixels(sizeTwips);
     setFixedSize(side, side);
     setAlignment(Qt::AlignCenter);
-    setPixmap(QIcon(QStringLiteral(":/icons/%1.svg").arg(iconName)).pixmap(side - 4, side - 4));
+    setPixmap(svgPicture(iconName, side - 4));
     setToolTip(toolTip);
     setAccessibleName(toolTip);
     setMouseTracking(true);

@@ -1,10 +1,9 @@
 #include "mainwindow/PanelPassword.h"
 
 #include "core/Dialogs.h"
+#include "core/Pbkdf2.h"
 #include "core/SettingsStore.h"
 
-#include <QCryptographicHash>
-#include <QPasswordDigestor>
 #include <QRandomGenerator>
 #include <QStringList>
 
@@ -18,8 +17,7 @@ constexpr int digestBytes = 32;
 constexpr int maxIterations = 10000000;
 
 QByteArray derive(const QString& password, const QByteArray& salt, int rounds) {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt,
-                                              rounds, digestBytes);
+    return pbkdf2Sha256(password.toUtf8(), salt, rounds, digestBytes);
 }
 
 struct Parsed {

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QTest>
+#include <memory>
 
 namespace {
 
@@ -431,6 +432,129 @@ private slots:
         QVERIFY(!rs->Fields(QStringLiteral("ID")).isValid());
         rs->MoveFirst();
         QCOMPARE(rs->text(QStringLiteral("id")), QStringLiteral("1"));
+    }
+
+    // The forward cursor gives exactly GetDB's rows, in GetDB's order, field by field.
+    void cursorReadsWhatGetDBReads_data() {
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("all bookings, newest first") << "SELECT * FROM tbBuchungen ORDER BY ID Desc";
+        QTest::newRow("export order by serial day")
+            << "SELECT * FROM tbBuchungen WHERE Year([DDatum]) = 2026 ORDER BY "
+               "CDbl(CDate([DDatum])), [ID]";
+        QTest::newRow("VAT columns of a quarter")
+            << "SELECT Betrag, Eingang, Ausgang, MWST_Satz FROM tbBuchungen WHERE Year([DDatum]) "
+               "= 2026 AND month(cdate([DDatum])) > '9' AND MWST_Satz > '0' AND Eingang = '1'";
+        QTest::newRow("no row") << "SELECT * FROM tbBuchungen WHERE ID = 4711";
+    }
+
+    void cursorReadsWhatGetDBReads() {
+        QFETCH(QString, sql);
+        TestEnv env;
+        loadFixture(env);
+        env.exec(QStringLiteral("UPDATE tbBuchungen SET Bemerkungen = NULL WHERE ID = 2"));
+        clsDatabase db;
+        auto rs = db.query(sql);
+        QVERIFY(rs);
+        const QString expected = dump(*rs);
+
+        auto rows = db.cursor(sql);
+        QVERIFY(rows);
+        QCOMPARE(rows->columnNames(), rs->columnNames());
+        QStringList read;
+        while (rows->next()) {
+            QStringList fields;
+            for (int c = 0; c < rows->columnCount(); ++c)
+                fields << (rows->isNull(c) ? QStringLiteral("<null>") : rows->text(c));
+            read << fields.join(QLatin1Char('|'));
+        }
+        QCOMPARE(read.join(QLatin1Char(';')), expected);
+        QCOMPARE(rows->rowsRead(), qint64(rs->RecordCount()));
+        QVERIFY(!rows->failed());
+        QVERIFY(!rows->next()); // stays at its end
+        QVERIFY(env.dialogs().messages().isEmpty());
+    }
+
+    void cursorColumnsAndFields() {
+        TestEnv env;
+        loadFixture(env);
+        clsDatabase db;
+        auto rows = db.cursor(QStringLiteral("SELECT * FROM tbBuchungen WHERE ID = 1"));
+        QVERIFY(rows);
+        const int betrag = rows->columnIndex(QStringLiteral("BETRAG"));
+        QCOMPARE(rows->columnNames().value(betrag), QStringLiteral("Betrag"));
+        QCOMPARE(rows->columnIndex(QStringLiteral("gibtsnicht")), -1);
+        QVERIFY(rows->bytes(betrag).isEmpty()); // before the first row
+        QVERIFY(rows->next());
+        QCOMPARE(rows->text(betrag), QStringLiteral("119,00"));
+        QVERIFY(rows->equals(rows->columnIndex(QStringLiteral("eingang")), "1"));
+        QVERIFY(rows->bytes(-1).isEmpty());
+        QVERIFY(rows->isNull(-1));
+        QVERIFY(!rows->next());
+        QVERIFY(rows->bytes(betrag).isEmpty()); // past the end
+    }
+
+    // A value the engine cannot convert, met half way: the one failure message, the caller
+    // told, no further rows.
+    void cursorFailureHalfWay() {
+        TestEnv env;
+        loadFixture(env);
+        env.exec(QStringLiteral("UPDATE tbBuchungen SET DDatum = '31.02.2026' WHERE ID = 5"));
+        clsDatabase db;
+        auto rows = db.cursor(
+            QStringLiteral("SELECT ID FROM tbBuchungen WHERE Year([DDatum]) = 2026 ORDER BY ID"));
+        QVERIFY(rows);
+        QStringList read;
+        while (rows->next())
+            read << rows->text(0);
+        QCOMPARE(read, QStringList({"1", "2", "3", "4"}));
+        QVERIFY(rows->failed());
+        QVERIFY(db.lastFailed());
+        QVERIFY(!rows->next());
+        const auto shown = env.dialogs().messages();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].title, QStringLiteral("Fehler"));
+        QVERIFY(shown[0].text.endsWith(
+            QStringLiteral("Datentypen in Kriterienausdruck unverträglich.")));
+
+        // A statement that cannot be prepared gives no cursor, as GetDB gives no recordset.
+        QVERIFY(!db.cursor(QStringLiteral("SELEC * FROM tbKonten")));
+        QVERIFY(db.lastFailed());
+        QCOMPARE(env.dialogs().messages().size(), 2);
+    }
+
+    // The next statement on the same object takes the connection: the cursor ends cleanly,
+    // also when it outlives its object.
+    void cursorEndsWithItsConnection() {
+        TestEnv env;
+        loadFixture(env);
+        auto db = std::make_unique<clsDatabase>();
+        auto rows = db->cursor(QStringLiteral("SELECT ID FROM tbBuchungen ORDER BY ID"));
+        QVERIFY(rows && rows->next());
+        QVERIFY(db->query(QStringLiteral("SELECT * FROM tbKonten")));
+        QVERIFY(!rows->next());
+        QVERIFY(!rows->failed());
+
+        auto second = db->cursor(QStringLiteral("SELECT ID FROM tbBuchungen ORDER BY ID"));
+        QVERIFY(second && second->next());
+        db.reset();
+        QVERIFY(!second->next());
+        QVERIFY(env.dialogs().messages().isEmpty());
+    }
+
+    // Inside a transaction the cursor reads on the transaction's connection and sees its
+    // uncommitted rows.
+    void cursorInTransaction() {
+        TestEnv env;
+        clsDatabase db;
+        QVERIFY(db.BeginTransaction());
+        QVERIFY(db.command(kInsertBooking));
+        auto rows = db.cursor(QStringLiteral("SELECT BON_Nr FROM tbBuchungen"));
+        QVERIFY(rows && rows->next());
+        QCOMPARE(rows->text(0), QStringLiteral("BN: 12"));
+        rows.reset();
+        db.RollbackTransaction();
+        QCOMPARE(env.scalar(QStringLiteral("SELECT COUNT(*) FROM tbBuchungen")),
+                 QStringLiteral("0"));
     }
 
     void otherModeRunsNothing() {

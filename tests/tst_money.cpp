@@ -66,6 +66,25 @@ private slots:
         QFETCH(std::optional<qint64>, units);
         QCOMPARE(rawOf(Money::fromText(text)), units);
     }
+    // The UTF-8 reader of stored texts answers exactly as the text reader, on the same table
+    // and on the plain forms it reads itself (fourteen whole digits, four decimals).
+    void fromUtf8_data() {
+        fromText_data();
+        const std::optional<qint64> none;
+        QTest::newRow("fourteen whole digits")
+            << "99999999999999,9999" << std::optional<qint64>(999999999999999999);
+        QTest::newRow("fifteen whole digits")
+            << "100000000000000" << std::optional<qint64>(1000000000000000000);
+        QTest::newRow("one decimal") << "-0,5" << std::optional<qint64>(-5000);
+        QTest::newRow("empty") << "" << none;
+        QTest::newRow("minus alone") << "-" << none;
+    }
+    void fromUtf8() {
+        QFETCH(QString, text);
+        QFETCH(std::optional<qint64>, units);
+        QCOMPARE(rawOf(Money::fromUtf8(text.toUtf8())), units);
+        QCOMPARE(rawOf(Money::fromText(text)), units);
+    }
 
     void fromDouble_data() {
         QTest::addColumn<double>("value");

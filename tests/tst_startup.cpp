@@ -85,11 +85,18 @@ private slots:
         QCOMPARE(setting(QStringLiteral("Options"), QStringLiteral("FirstStart")),
                  QStringLiteral("0"));
 
+        // A later start finds nothing to change and leaves the settings file as it is.
+        const QDateTime old(QDate(2020, 1, 1), QTime(12, 0));
+        QFile settingsFile(env.settingsFile());
+        QVERIFY(settingsFile.open(QIODevice::ReadWrite));
+        QVERIFY(settingsFile.setFileTime(old, QFileDevice::FileModificationTime));
+        settingsFile.close();
         env.dialogs().clear();
         QVERIFY(start());
         QVERIFY(env.dialogs().calls().isEmpty());
         QCOMPARE(setting(QStringLiteral("Options"), QStringLiteral("FirstStart")),
                  QStringLiteral("0"));
+        QCOMPARE(QFileInfo(env.settingsFile()).lastModified(), old);
         QVERIFY(env.dialogs().verifyDone());
     }
 

@@ -1,11 +1,13 @@
 #include "core/GermanFormat.h"
 #include "core/LocaleInfo.h"
 #include "core/Money.h"
+#include "core/Pbkdf2.h"
 #include "core/SystemTools.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QPasswordDigestor>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
@@ -24,6 +26,32 @@ QString exact(double v) {
 class UtilitiesTest : public QObject {
     Q_OBJECT
 private slots:
+    // The password key derivation gives the same bytes as Qt's own, so stored passwords keep
+    // their meaning; one published vector anchors both.
+    void pbkdf2_data() {
+        QTest::addColumn<QByteArray>("password");
+        QTest::addColumn<QByteArray>("salt");
+        QTest::addColumn<int>("rounds");
+        QTest::addColumn<int>("length");
+        QTest::newRow("one round") << QByteArray("passwd") << QByteArray("salt") << 1 << 64;
+        QTest::newRow("stored form") << QByteArray("Mops") << QByteArray(16, '\x5a') << 1000 << 32;
+        QTest::newRow("umlauts, short key")
+            << QStringLiteral("Geheimnis-äöü").toUtf8() << QByteArray("s") << 3 << 20;
+        QTest::newRow("empty password, three blocks") << QByteArray() << QByteArray("x") << 2 << 70;
+    }
+    void pbkdf2() {
+        QFETCH(QByteArray, password);
+        QFETCH(QByteArray, salt);
+        QFETCH(int, rounds);
+        QFETCH(int, length);
+        const QByteArray key = pbkdf2Sha256(password, salt, rounds, length);
+        QCOMPARE(key.size(), length);
+        QCOMPARE(key, QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password, salt,
+                                                         rounds, quint64(length)));
+        if (QTest::currentDataTag() == QByteArrayLiteral("one round"))
+            QCOMPARE(key.toHex().left(32), QByteArray("55ac046e56e3089fec1691c22544b605"));
+    }
+
     void round_data() {
         QTest::addColumn<double>("value");
         QTest::addColumn<int>("decimals");
