@@ -350,6 +350,7 @@ bool EntryPanel::fill(clsDatabase& db) {
     }
     // 2.
     alleArtenAbwaehlen();
+    m_gegenbuchungBeleg.reset();
     // 3. Voucher proposal.
     if (const auto vorschlag = Posting::BelegVorschlag())
         Text2->setText(*vorschlag);
@@ -510,6 +511,7 @@ void EntryPanel::verwerfen() {
     sevCheck1->setChecked(false);
     m_beideVermindern = false;
     m_ungespeichert = false;
+    m_gegenbuchungBeleg.reset();
 }
 
 Buchungseingabe EntryPanel::eingabe() const {
@@ -614,7 +616,7 @@ void EntryPanel::speichern() {
     clsDatabase db;
     if (!Posting::BuchungVerbuchen(db, eingabe()))
         return; // nothing stored; the inputs stay for another try
-    Text2->setText(Posting::BelegzaehlerWeiter(Text2->text()));
+    Text2->setText(naechsterBeleg());
     dialogs().message(MsgIcon::Information, QStringLiteral("Info"),
                       QStringLiteral("Datensatz gespeichert."));
     txtBetrag->setText(QStringLiteral("0,00"));

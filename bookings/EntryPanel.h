@@ -3,6 +3,8 @@
 #include "bookings/Posting.h"
 #include "mainwindow/Panel.h"
 
+#include <optional>
+
 class ImageButton;
 class QCheckBox;
 class QComboBox;
@@ -42,6 +44,10 @@ public:
     // The entry as the controls hold it.
     Buchungseingabe eingabe() const;
 
+    // Puts a prepared counter-booking into the freshly filled panel, in gross mode; nothing
+    // is stored until the user saves it.
+    void gegenbuchungEinsetzen(const Buchungseingabe& gegenbuchung);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -56,6 +62,8 @@ private:
     void alleArtenAbwaehlen();
     bool pruefen();
     void fehlt(const QString& text, QWidget* fokus);
+    // The voucher field after a stored booking.
+    QString naechsterBeleg();
 
     QListWidget* lstKonten;
     QRadioButton* optBetrieblEinnahme;
@@ -82,4 +90,7 @@ private:
     // Set by a pick in the rate list (its pop-up, the arrow keys, the wheel); the combo box
     // also reports a typed rate that matches an entry as activated, which must not count.
     bool m_satzGewaehlt = false;
+    // The voucher number of the counter-booking in the panel: posted under the original's
+    // number, it must not set the voucher counter back.
+    std::optional<QString> m_gegenbuchungBeleg;
 };

@@ -64,6 +64,11 @@ SearchPanel::SearchPanel(QGroupBox* frame) : Panel(frame) {
     loeschen->addWidget(Label12);
     loeschen->addWidget(Image4);
     loeschen->addWidget(Image5);
+    cmdGegenbuchung = new QPushButton(QStringLiteral("&Gegenbuchung"), frame);
+    cmdGegenbuchung->setObjectName(QStringLiteral("cmdGegenbuchung"));
+    cmdGegenbuchung->setToolTip(
+        QStringLiteral("Gegenbuchung zur selektierten Buchung vorbereiten"));
+    loeschen->addWidget(cmdGegenbuchung);
     loeschen->addStretch(1);
     haupt->addLayout(loeschen);
 
@@ -94,6 +99,7 @@ SearchPanel::SearchPanel(QGroupBox* frame) : Panel(frame) {
             [this] { Text3->setText(BookingGridRow::zeilenText(*vsFG1, vsFG1->row())); });
     connect(cmdSuchen, &QPushButton::clicked, this, [this] { suchen(); });
     connect(txtSuche, &QLineEdit::returnPressed, this, [this] { suchen(); });
+    connect(cmdGegenbuchung, &QPushButton::clicked, this, [this] { gegenbuchung(); });
     connect(Image4, &ImageButton::clicked, this, [] {
         dialogs().message(
             MsgIcon::Information, QStringLiteral("Info"),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bookings/Posting.h"
 #include "mainwindow/Panel.h"
 
 class FlexGrid;
@@ -18,8 +19,13 @@ public:
     bool fill(clsDatabase& db) override;
     void pointerOverBackground() override;
 
+signals:
+    // The counter-booking of the selected booking, for the entry panel.
+    void gegenbuchungVorbereitet(const Buchungseingabe& gegenbuchung);
+
 private:
     void suchen();
+    void gegenbuchung();
 
     FlexGrid* vsFG1;
     QLineEdit* Text3;
@@ -28,4 +34,5 @@ private:
     QComboBox* cmbSuche;
     QLineEdit* txtSuche;
     QPushButton* cmdSuchen;
+    QPushButton* cmdGegenbuchung;
 };

@@ -59,6 +59,12 @@ const QList<CliCommand>& cliCommands() {
                         "sie als gezeigt zu vermerken."),
          {},
          positional(runErinnerungenCommand)},
+        {QStringLiteral("ustva"),
+         QStringLiteral("ZEITRAUM"),
+         QStringLiteral("Kennzahlen der Umsatzsteuer-Voranmeldung (Kz 81, 86, 35, 36, 66, 83) "
+                        "eines Zeitraums wie bei umsatzsteuer, je Zeile \"Kz NN<TAB>Betrag\"."),
+         {},
+         positional(runUstvaCommand)},
     };
     return table;
 }

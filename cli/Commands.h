@@ -10,6 +10,7 @@ int runSqlCommand(const QStringList& args);
 int runUmsatzsteuerCommand(const QStringList& args);
 int runEinnahmenCommand(const QStringList& args);
 int runExportCommand(const QStringList& args);
+int runUstvaCommand(const QStringList& args);
 // bericht CODE PERIODE (--pdf DATEI | --liste): one of the printed reports.
 int runBerichtCommand(const QCommandLineParser& parser);
 int runJahreswechselCommand(const QStringList& args);

@@ -2,6 +2,7 @@
 // return of a year, a quarter or a month.
 #include "core/Clock.h"
 #include "core/clsDatabase.h"
+#include "evaluations/VatFormDialog.h"
 #include "evaluations/VatReturn.h"
 #include "mainwindow/FlexGrid.h"
 #include "mainwindow/Panel.h"
@@ -12,6 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -93,6 +95,19 @@ public:
         QObject::connect(m_month, &QComboBox::activated, this, [this] {
             showResult(VatReturn::monthStatements(m_month->currentText(), Clock::today().year()));
         });
+
+        // The form's figures for the period last chosen in either list.
+        m_kennzahlen = new QPushButton(QStringLiteral("&Kennzahlen"), vat);
+        m_kennzahlen->setObjectName(QStringLiteral("cmdKennzahlen"));
+        m_kennzahlen->setToolTip(
+            QStringLiteral("Kennzahlen der Umsatzsteuer-Voranmeldung des gewählten Zeitraums"));
+        place(m_kennzahlen, 6120, 3000, 2175, 375);
+        for (QComboBox* list : {m_quarter, m_month})
+            QObject::connect(list, &QComboBox::activated, this,
+                             [this, list] { m_kennzahlenZeitraum = list->currentText(); });
+        QObject::connect(m_kennzahlen, &QPushButton::clicked, this, [this] {
+            VatFormDialog::showForPeriod(m_kennzahlenZeitraum, Panel::frame()->window());
+        });
     }
 
     bool fill(clsDatabase& db) override {
@@ -152,6 +167,8 @@ private:
     QLineEdit* m_paid;
     QLineEdit* m_difference;
     QLabel* m_info;
+    QPushButton* m_kennzahlen;
+    QString m_kennzahlenZeitraum;
 };
 
 } // namespace

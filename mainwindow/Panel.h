@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 #include <memory>
 
 class QGroupBox;
@@ -40,3 +41,8 @@ std::unique_ptr<Panel> makeOverviewPanel(QGroupBox* frame);      // 1, bookings/
 std::unique_ptr<Panel> makeSearchPanel(QGroupBox* frame);        // 2, bookings/
 std::unique_ptr<Panel> makeIncomeExpensePanel(QGroupBox* frame); // 3, evaluations/
 std::unique_ptr<Panel> makeVatReturnPanel(QGroupBox* frame);     // 4, evaluations/
+
+// The counter-booking button of the search panel opens the entry panel through
+// `openEntryPanel` (the side-bar click, gate included; true when the entry panel is shown)
+// and puts the prepared counter-booking into it; bookings/.
+void connectCounterBooking(Panel& search, Panel& entry, std::function<bool()> openEntryPanel);

@@ -165,6 +165,10 @@ void frmMain::buildPanels() {
     m_panels[2] = makeSearchPanel(m_frame2[2]);
     m_panels[3] = makeIncomeExpensePanel(m_frame2[3]);
     m_panels[4] = makeVatReturnPanel(m_frame2[4]);
+    connectCounterBooking(*m_panels[2], *m_panels[0], [this] {
+        Image1Click(0);
+        return !m_frame2[0]->isHidden();
+    });
     auto settings =
         std::make_unique<SettingsPanel>(m_frame2[5], m_db, [this] { return PanelFuellen(5); });
     m_settings = settings.get();
