@@ -24,6 +24,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <utility>
@@ -285,6 +286,12 @@ EntryPanel::EntryPanel(QGroupBox* frame) : Panel(frame) {
     Text2->installEventFilter(this);
     connect(Image3, &ImageButton::clicked, this, [this] { verwerfen(); });
     connect(Image2, &ImageButton::clicked, this, [this] { speichern(); });
+    // Owned by the save picture, the shortcut is in force exactly while the panel is shown.
+    auto* speichernTaste = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), Image2);
+    connect(speichernTaste, &QShortcut::activated, Image2, &ImageButton::click);
+    // Only what the user types counts as unsaved, not what the panel writes itself.
+    for (QLineEdit* feld : {txtBetrag, txtBetragNetto, Text1})
+        connect(feld, &QLineEdit::textEdited, this, [this] { m_ungespeichert = true; });
     connect(Image2, &ImageButton::hovered, this, [this] {
         Image2->setBorder(true);
         Image3->setBorder(false);
@@ -503,6 +510,7 @@ void EntryPanel::verwerfen() {
     sevCheck1->setVisible(false);
     sevCheck1->setChecked(false);
     m_beideVermindern = false;
+    m_ungespeichert = false;
     m_gegenbuchungBeleg.reset();
 }
 
@@ -614,4 +622,5 @@ void EntryPanel::speichern() {
     txtBetrag->setText(QStringLiteral("0,00"));
     txtBetragNetto->setText(QStringLiteral("0,00"));
     Text1->setText(QStringLiteral("BV"));
+    m_ungespeichert = false;
 }

@@ -35,6 +35,8 @@ public:
     void beforePanelSwitch() override;
     void afterPanelFill(const QString& actTax) override;
     void pointerOverBackground() override;
+    // An amount or a memo typed since the last save or discard.
+    bool hasUnsavedInput() const override { return m_ungespeichert; }
 
     // True while "Beide Kontenstände vermindern" is ticked for an expense.
     bool beideVermindern() const { return m_beideVermindern; }
@@ -84,6 +86,7 @@ private:
     ImageButton* Image2;
     ImageButton* Image3;
     bool m_beideVermindern = false;
+    bool m_ungespeichert = false;
     // Set by a pick in the rate list (its pop-up, the arrow keys, the wheel); the combo box
     // also reports a typed rate that matches an entry as activated, which must not count.
     bool m_satzGewaehlt = false;

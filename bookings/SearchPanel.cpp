@@ -58,6 +58,9 @@ SearchPanel::SearchPanel(QGroupBox* frame) : Panel(frame) {
     Image4->setObjectName(QStringLiteral("Image4"));
     Image5 = new ImageButton(QStringLiteral("verwerfen"), QString(), frame);
     Image5->setObjectName(QStringLiteral("Image5"));
+    // They have no tool tips; a screen reader still names what they do.
+    Image4->setAccessibleName(QStringLiteral("Selektierte Buchung löschen"));
+    Image5->setAccessibleName(QStringLiteral("Auswahl leeren"));
     loeschen->addWidget(Label12);
     loeschen->addWidget(Image4);
     loeschen->addWidget(Image5);
@@ -95,6 +98,7 @@ SearchPanel::SearchPanel(QGroupBox* frame) : Panel(frame) {
     connect(vsFG1, &FlexGrid::rowClicked, this,
             [this] { Text3->setText(BookingGridRow::zeilenText(*vsFG1, vsFG1->row())); });
     connect(cmdSuchen, &QPushButton::clicked, this, [this] { suchen(); });
+    connect(txtSuche, &QLineEdit::returnPressed, this, [this] { suchen(); });
     connect(cmdGegenbuchung, &QPushButton::clicked, this, [this] { gegenbuchung(); });
     connect(Image4, &ImageButton::clicked, this, [] {
         dialogs().message(
@@ -133,7 +137,11 @@ bool SearchPanel::fill(clsDatabase& db) {
         return true;
     BookingGridRow::zeigen(*vsFG1, std::move(zeilen), BookingGridRow::vermerkBreite);
     cmbSuche->addItems(suchfelder);
-    cmbSuche->setEditText(text);
+    // A field chosen before stays; otherwise the list starts at its first field, so that a
+    // search typed at once has a field to look in.
+    const int gewaehlt = std::max(0, int(cmbSuche->findText(text)));
+    cmbSuche->setCurrentIndex(gewaehlt);
+    cmbSuche->setEditText(cmbSuche->itemText(gewaehlt));
     return ok;
 }
 

@@ -1,5 +1,6 @@
 #include "core/Dialogs.h"
 
+#include <QFileInfo>
 #include <QTextStream>
 
 namespace {
@@ -34,4 +35,21 @@ Dialogs& dialogs() {
 
 void setDialogs(Dialogs* instance) {
     current = instance ? instance : &consoleDialogs;
+}
+
+bool openDocumentOrSay(const QString& pathOrUrl) {
+    if (dialogs().openDocument(pathOrUrl))
+        return true;
+    QString text;
+    if (pathOrUrl.contains(QLatin1String("://")))
+        text = QStringLiteral("Die Adresse\r\n%1\r\nkonnte nicht geöffnet werden: Auf diesem "
+                              "Rechner ist kein Web-Browser eingerichtet.");
+    else if (QFileInfo::exists(pathOrUrl))
+        text = QStringLiteral("Die Datei\r\n%1\r\nkonnte nicht geöffnet werden: Auf diesem "
+                              "Rechner ist kein Programm eingerichtet, das sie öffnet.");
+    else
+        text = QStringLiteral("Die Datei\r\n%1\r\nkonnte nicht geöffnet werden: Sie ist nicht "
+                              "vorhanden.");
+    dialogs().message(MsgIcon::Information, QStringLiteral("Info"), text.arg(pathOrUrl));
+    return false;
 }

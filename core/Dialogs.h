@@ -33,3 +33,7 @@ public:
 // The program-wide instance. Start-up installs the real one, tests a scripted double.
 Dialogs& dialogs();
 void setDialogs(Dialogs* instance);
+
+// Opens a file or a web address; when the desktop cannot (no browser, no program for the
+// file's kind, the file missing), says so in a message that names it. True when opened.
+bool openDocumentOrSay(const QString& pathOrUrl);

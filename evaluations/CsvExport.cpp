@@ -284,7 +284,7 @@ void runInteractive(const QString& folder) {
     const Outcome out = exportPeriod(db, letter, answer, today, folder);
     dialogs().message(out.message.icon, out.message.title, out.message.text);
     if (out.written)
-        dialogs().openDocument(out.path); // its result is of no concern
+        openDocumentOrSay(out.path);
 }
 
 } // namespace CsvExport

@@ -65,17 +65,17 @@ public:
         m_quarter = new QComboBox(vat);
         m_quarter->setObjectName(QStringLiteral("cmbUSTZeitraum"));
         place(m_quarter, 240, 615, 2655, 315);
-        label(vat, QStringLiteral("lblMonat"), QStringLiteral("Monats-Zeitraum:"), 240, 1080, 2655);
-        m_month = new QComboBox(vat);
-        m_month->setObjectName(QStringLiteral("cmbUSTMonat"));
-        place(m_month, 240, 1335, 1215, 315);
-
         label(vat, QStringLiteral("lblUSTE"), QStringLiteral("Eingenommene Umsatzsteuer:"), 3240,
               360, 2655);
         m_collected = resultBox(vat, QStringLiteral("txtUSTE"), 3240, 615);
         label(vat, QStringLiteral("lblUSTA"), QStringLiteral("Bezahlte Vorsteuer:"), 6120, 360,
               2655);
         m_paid = resultBox(vat, QStringLiteral("txtUSTA"), 6120, 615);
+        // The second line after the first: Tab follows the order in which controls are made.
+        label(vat, QStringLiteral("lblMonat"), QStringLiteral("Monats-Zeitraum:"), 240, 1080, 2655);
+        m_month = new QComboBox(vat);
+        m_month->setObjectName(QStringLiteral("cmbUSTMonat"));
+        place(m_month, 240, 1335, 1215, 315);
         label(vat, QStringLiteral("lblUSTD"), QStringLiteral("Ergebnis:"), 6120, 1080, 2655);
         m_difference = resultBox(vat, QStringLiteral("txtUSTD"), 6120, 1335);
 

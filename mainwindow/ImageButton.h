@@ -5,6 +5,12 @@
 // A picture that acts as a button: a click, a tool tip, and a single-line border that the
 // hover handlers switch on and off. Pointer moves are reported so that the window can move
 // the border and copy the tool tip into its description line.
+//
+// It is reached with Tab like any button (a mouse click does not take the focus from where
+// the user is typing), shows a focus frame while it has the focus, and Space or Enter click
+// it through the same signal as the mouse. Taking the focus reports it as the pointer over
+// it does, so the border and the description line follow the keyboard too. Its accessible
+// name follows its tool tip.
 class ImageButton : public QLabel {
     Q_OBJECT
 public:
@@ -14,7 +20,7 @@ public:
 
     void setBorder(bool on);
     bool hasBorder() const { return m_border; }
-    // Simulates the user's click, as tests do it.
+    // The click of the mouse, the keyboard and the shortcuts alike.
     void click() { emit clicked(); }
 
 signals:
@@ -22,6 +28,11 @@ signals:
     void hovered();
 
 protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;

@@ -28,6 +28,8 @@ public:
     virtual void afterPanelFill(const QString& actTax) { Q_UNUSED(actTax); }
     // Called when the pointer moves over the panel's background.
     virtual void pointerOverBackground() {}
+    // True while the panel holds input that ending the program would lose.
+    virtual bool hasUnsavedInput() const { return false; }
 
 private:
     QGroupBox* m_frame;

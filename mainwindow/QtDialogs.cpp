@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLayout>
 #include <QMessageBox>
 #include <QUrl>
 
@@ -26,6 +27,21 @@ QMessageBox::Icon toQt(MsgIcon icon) {
     return QMessageBox::NoIcon;
 }
 
+// Like every window of the program, an input box keeps the size it opens with: its layout is
+// only made when it is shown, so the size is fixed then.
+class FixedSizeInputDialog final : public QInputDialog {
+public:
+    using QInputDialog::QInputDialog;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QInputDialog::showEvent(event);
+        if (QLayout* box = layout())
+            box->setSizeConstraint(QLayout::SetFixedSize);
+        setFixedSize(size());
+    }
+};
+
 } // namespace
 
 void QtDialogs::message(MsgIcon icon, const QString& title, const QString& text) {
@@ -42,11 +58,12 @@ bool QtDialogs::askYesNo(MsgIcon icon, const QString& title, const QString& text
 
 QString QtDialogs::input(const QString& prompt, const QString& title, const QString& defaultText,
                          bool hidden) {
-    bool ok = false;
-    const QString answer =
-        QInputDialog::getText(QApplication::activeWindow(), title, prompt,
-                              hidden ? QLineEdit::Password : QLineEdit::Normal, defaultText, &ok);
-    return ok ? answer : QString();
+    FixedSizeInputDialog box(QApplication::activeWindow());
+    box.setWindowTitle(title);
+    box.setLabelText(prompt);
+    box.setTextEchoMode(hidden ? QLineEdit::Password : QLineEdit::Normal);
+    box.setTextValue(defaultText);
+    return box.exec() == QDialog::Accepted ? box.textValue() : QString();
 }
 
 std::optional<QColor> QtDialogs::chooseColor(const QColor& initial) {
@@ -58,7 +75,10 @@ std::optional<QColor> QtDialogs::chooseColor(const QColor& initial) {
 }
 
 bool QtDialogs::openDocument(const QString& pathOrUrl) {
-    const QUrl url = QFileInfo::exists(pathOrUrl) ? QUrl::fromLocalFile(pathOrUrl)
-                                                  : QUrl::fromUserInput(pathOrUrl);
-    return QDesktopServices::openUrl(url);
+    if (pathOrUrl.contains(QLatin1String("://")))
+        return QDesktopServices::openUrl(QUrl(pathOrUrl));
+    // A file that is not there cannot be opened, whatever the desktop would answer.
+    if (!QFileInfo::exists(pathOrUrl))
+        return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(pathOrUrl));
 }

@@ -136,9 +136,10 @@ void SettingsPanel::buildAccounts() {
     m_txtKSBez = textBox(box, QStringLiteral("txtKSBez"));
     placeTwips(m_txtKSBez, 1440, 3210, 3960, 315);
 
-    auto* remove = button(box, QStringLiteral("cmdKSL"), QStringLiteral("&Löschen"));
-    auto* change = button(box, QStringLiteral("cmdKSÄ"), QStringLiteral("&Ändern"));
+    // Made in the order they stand, left to right, which is the order Tab visits them.
     auto* add = button(box, QStringLiteral("cmdKSH"), QStringLiteral("&Hinzufügen"));
+    auto* change = button(box, QStringLiteral("cmdKSÄ"), QStringLiteral("&Ändern"));
+    auto* remove = button(box, QStringLiteral("cmdKSL"), QStringLiteral("&Löschen"));
     placeTwips(add, 1440, 3750, 1260, 375);
     placeTwips(change, 2820, 3750, 1260, 375);
     placeTwips(remove, 4200, 3750, 1260, 375);
@@ -170,13 +171,15 @@ void SettingsPanel::buildProtectedAreas() {
         group(frame(), QStringLiteral("Frame11"), QStringLiteral("Geschützte Passwort-Bereiche"));
     placeTwips(box, 3240, 4695, 6255, 2880);
 
+    // The row of pictures first, then the row of boxes under them: Tab reads them in lines.
     for (int i = 0; i < 6; ++i) {
         const int index = SideBar::firstProtectionIcon + i;
         auto* icon = new ImageButton(SideBar::iconName(index), SideBar::toolTip(index), box);
         icon->setObjectName(QStringLiteral("Image1(%1)").arg(index));
         UiUnits::placeTwips(icon, 360 + i * 960, 480, 480, 480);
         m_icons[size_t(i)] = icon;
-
+    }
+    for (int i = 0; i < 6; ++i) {
         auto* check = new QCheckBox(box);
         check->setObjectName(QStringLiteral("chkPWAktiv(%1)").arg(i));
         placeTwips(check, 480 + i * 960, 1080, 300, 300);

@@ -6,6 +6,8 @@
 #include "core/Dialogs.h"
 #include "core/SettingsStore.h"
 #include "core/clsDatabase.h"
+#include "mainwindow/AccessKeys.h"
+#include "mainwindow/FlexGrid.h"
 #include "mainwindow/HelpMenu.h"
 #include "mainwindow/ImageButton.h"
 #include "mainwindow/Panel.h"
@@ -18,13 +20,15 @@
 #include "yearend/frmErinnerungen.h"
 #include "yearend/frmNewYear.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QShortcut>
 
 using UiUnits::placeTwips;
 
@@ -47,6 +51,29 @@ constexpr PanelShape panelShapes[frmMain::panelCount] = {
 
 const QString options = QStringLiteral("Options");
 
+// The designed colours of the window. Only the active and inactive groups get them: the
+// disabled group keeps the style's own colours, so a disabled control looks disabled.
+void setDesignedColours(QWidget* widget) {
+    QPalette pal = widget->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        pal.setColor(group, QPalette::Window, UiUnits::oleColor(0x00E0E0E0));
+        pal.setColor(group, QPalette::WindowText, UiUnits::oleColor(0x00800000));
+    }
+    widget->setPalette(pal);
+}
+
+// The first control of `container` that Tab reaches, if it holds one.
+QWidget* firstTabStop(QWidget* container) {
+    for (QWidget* w = container->nextInFocusChain(); w && w != container;
+         w = w->nextInFocusChain()) {
+        if (!container->isAncestorOf(w))
+            continue;
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(container) && w->isEnabled())
+            return w;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
@@ -60,10 +87,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(8.25);
     setFont(font);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, UiUnits::oleColor(0x00E0E0E0));
-    pal.setColor(QPalette::WindowText, UiUnits::oleColor(0x00800000));
-    setPalette(pal);
+    setDesignedColours(this);
     setAutoFillBackground(true);
 
     auto* central = new QWidget(this);
@@ -73,6 +97,8 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     buildSideBar();
     buildPanels();
     buildMenus();
+    buildShortcuts();
+    AccessKeys::install();
     setColourSchemeHook(&FarbschemaAnwenden);
     setYearChangeHook([this] {
         frmNewYear dialog(this);
@@ -86,7 +112,8 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     const int height =
         std::max(UiUnits::twipsToPixels(windowHeightTwips),
                  menuBar()->sizeHint().height() + UiUnits::twipsToPixels(contentHeight + 60));
-    resize(UiUnits::twipsToPixels(windowWidthTwips), height);
+    // The controls stand at fixed places: the window can be neither shrunk nor stretched.
+    setFixedSize(UiUnits::twipsToPixels(windowWidthTwips), height);
     if (const QScreen* s = screen())
         move(s->availableGeometry().center() - QPoint(width() / 2, height / 2));
 }
@@ -112,10 +139,7 @@ void frmMain::buildSideBar() {
     m_lblBeschreibung->setAlignment(Qt::AlignCenter);
     m_lblBeschreibung->setWordWrap(true);
     m_lblBeschreibung->setAutoFillBackground(true);
-    QPalette pal = m_lblBeschreibung->palette();
-    pal.setColor(QPalette::Window, UiUnits::oleColor(0x00E0E0E0));
-    pal.setColor(QPalette::WindowText, UiUnits::oleColor(0x00800000));
-    m_lblBeschreibung->setPalette(pal);
+    setDesignedColours(m_lblBeschreibung);
     placeTwips(m_lblBeschreibung, (1575 - 1410) / 2, 7695 - 495 - 120, 1410, 495);
 }
 
@@ -153,6 +177,13 @@ void frmMain::buildPanels() {
     m_settings = settings.get();
     m_panels[5] = std::move(settings);
 
+    // The panels' grids, as a keyboard user needs them: Tab goes on to the next control (the
+    // arrow keys move within the grid), and Enter on a row does what a click on it does.
+    for (FlexGrid* grid : centralWidget()->findChildren<FlexGrid*>()) {
+        grid->setTabKeyNavigation(false);
+        connect(grid, &QAbstractItemView::activated, grid, &FlexGrid::rowClicked);
+    }
+
     for (int i = 0; i < 6; ++i)
         m_image1[size_t(SideBar::firstProtectionIcon + i)] = m_settings->protectionIcon(i);
     for (int i = 0; i <= SideBar::lastProtectionIcon; ++i) {
@@ -186,7 +217,7 @@ void frmMain::buildMenus() {
                 dialog.exec();
             });
     connect(item(datei, "mnuBeenden", QStringLiteral("&Beenden")), &QAction::triggered, this,
-            &frmMain::endProgram);
+            &frmMain::mnuBeendenClick);
 
     QMenu* print = menu("mnuPrintArea", QStringLiteral("&Print-Area"));
     connect(item(print, "mnuAusdrucke", QStringLiteral("&Ausdrucke")), &QAction::triggered, this,
@@ -214,6 +245,26 @@ void frmMain::buildMenus() {
             this, &frmMain::mnuSoftwareUpdateClick);
 }
 
+void frmMain::buildShortcuts() {
+    // Ctrl+1 to Ctrl+6 are the six panel pictures, Ctrl+Q the exit picture: the same click,
+    // gate and question included.
+    for (int i = 0; i < panelCount; ++i) {
+        auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + i)), this);
+        connect(shortcut, &QShortcut::activated, this, [this, i] {
+            m_image1[size_t(i)]->click();
+            // A shortcut leads into the panel, wherever the keyboard was before.
+            QWidget* frame = m_frame2[size_t(i)];
+            QWidget* focus = QApplication::focusWidget();
+            if (frame->isVisible() && !(focus && frame->isAncestorOf(focus)))
+                if (QWidget* first = firstTabStop(frame))
+                    first->setFocus(Qt::ShortcutFocusReason);
+        });
+    }
+    auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+    connect(quit, &QShortcut::activated, this,
+            [this] { m_image1[size_t(SideBar::exitIndex)]->click(); });
+}
+
 Panel* frmMain::panel(int index) const {
     return index >= 0 && index < panelCount ? m_panels[size_t(index)].get() : nullptr;
 }
@@ -236,6 +287,10 @@ bool frmMain::PanelFuellen(int index) {
 }
 
 void frmMain::Image1Click(int index) {
+    // Asked before anything else: the steps below would already change the typed booking.
+    if (index == SideBar::exitIndex && !mayEnd())
+        return;
+
     for (const auto& p : m_panels)
         p->beforePanelSwitch();
 
@@ -251,12 +306,23 @@ void frmMain::Image1Click(int index) {
     for (const auto& p : m_panels)
         p->afterPanelFill(actTax);
 
-    if (index >= 0 && index < panelCount) {
-        for (int i = 0; i < panelCount; ++i)
-            m_frame2[size_t(i)]->setVisible(i == index);
-    } else if (index == SideBar::exitIndex) {
+    if (index >= 0 && index < panelCount)
+        showPanel(index);
+    else if (index == SideBar::exitIndex)
         endProgram();
-    }
+}
+
+void frmMain::showPanel(int index) {
+    QWidget* focus = QApplication::focusWidget();
+    const bool focusInSideBar = focus && m_frame1->isAncestorOf(focus);
+    for (int i = 0; i < panelCount; ++i)
+        m_frame2[size_t(i)]->setVisible(i == index);
+    // Someone working in the side bar stays there; otherwise the keyboard goes on in the panel
+    // just shown rather than in the hidden one.
+    QWidget* frame = m_frame2[size_t(index)];
+    if (!focusInSideBar && !(focus && frame->isAncestorOf(focus)))
+        if (QWidget* first = firstTabStop(frame))
+            first->setFocus(Qt::OtherFocusReason);
 }
 
 void frmMain::Image1Hover(int index) {
@@ -298,10 +364,37 @@ void frmMain::activate() {
         SettingsStore::read(options, QStringLiteral("PWAktiv"), QStringLiteral("0")).toInt() == 1);
 }
 
+bool frmMain::mayEnd() {
+    bool unsaved = false;
+    for (const auto& p : m_panels)
+        unsaved = unsaved || p->hasUnsavedInput();
+    if (!unsaved)
+        return true;
+    // No is the default: a stray Enter must not throw the booking away.
+    return dialogs().askYesNo(
+        MsgIcon::Question, QStringLiteral("Beenden"),
+        QStringLiteral("Die eingegebene Buchung ist noch nicht gespeichert. Trotzdem beenden?"),
+        false);
+}
+
 void frmMain::endProgram() {
+    m_ending = true;
     emit programEnding();
     close();
     QCoreApplication::quit();
+}
+
+void frmMain::closeEvent(QCloseEvent* e) {
+    // The window's close box; the program's own ways to end have asked already.
+    if (!m_ending) {
+        if (!mayEnd()) {
+            e->ignore();
+            return;
+        }
+        m_ending = true;
+        emit programEnding();
+    }
+    QMainWindow::closeEvent(e);
 }
 
 bool frmMain::event(QEvent* e) {
@@ -328,7 +421,7 @@ bool frmMain::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void frmMain::mnuHilfeClick() {
-    dialogs().openDocument(HelpMenu::helpDocument());
+    openDocumentOrSay(HelpMenu::helpDocument());
 }
 
 void frmMain::mnuInfoClick() {
@@ -336,6 +429,14 @@ void frmMain::mnuInfoClick() {
 }
 
 void frmMain::mnuSoftwareUpdateClick() {
-    dialogs().openDocument(HelpMenu::updatePage);
+    if (!mayEnd())
+        return;
+    // The program ends whether or not the page could be opened.
+    openDocumentOrSay(HelpMenu::updatePage);
     endProgram();
+}
+
+void frmMain::mnuBeendenClick() {
+    if (mayEnd())
+        endProgram();
 }

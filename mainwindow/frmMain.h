@@ -47,8 +47,13 @@ public:
     // By default it opens frmNewYear.
     void setYearChangeHook(std::function<void()> hook) { m_yearChange = std::move(hook); }
 
-    // Closes the window and ends the program; announced by programEnding() first.
+    // Closes the window and ends the program; announced by programEnding() first. Asks
+    // nothing: the places where the user ends the program ask first (mayEnd).
     virtual void endProgram();
+
+    // True when nothing typed would be lost by ending now, or when the user, asked, still
+    // wants to end.
+    bool mayEnd();
 
 signals:
     void programEnding();
@@ -56,16 +61,20 @@ signals:
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildSideBar();
     void buildPanels();
     void buildMenus();
+    void buildShortcuts();
     void clearSideBarBorders();
+    void showPanel(int index);
 
     void mnuHilfeClick();
     void mnuInfoClick();
     void mnuSoftwareUpdateClick();
+    void mnuBeendenClick();
 
     std::unique_ptr<clsDatabase> m_db;
     QGroupBox* m_frame1 = nullptr;
@@ -77,5 +86,6 @@ private:
     SettingsPanel* m_settings = nullptr;
     std::function<void(QWidget*)> m_colourScheme;
     std::function<void()> m_yearChange;
+    bool m_ending = false;
     int m_remindedYear = 0; // the year whose reminders this window has shown
 };

@@ -120,6 +120,22 @@ private slots:
                               "1;31.12.2026;12,50;1200;8400;last day;BN: 7;19;1;1;0"}));
     }
 
+    // Without a program for CSV files the user learns where the file is.
+    void fileThatCannotBeOpenedIsNamed() {
+        TestEnv env;
+        insert(env, "01.10.2026", "2,00", "first day");
+        env.dialogs().setOpeningFails(true);
+        clickExport(env, {"J", "2026"});
+        QVERIFY(env.dialogs().verifyDone());
+        const auto& calls = env.dialogs().calls();
+        QCOMPARE(calls.size(), 5);
+        QCOMPARE(calls[3].kind, QStringLiteral("open"));
+        QCOMPARE(calls[4].kind, QStringLiteral("message"));
+        QCOMPARE(calls[4].title, QStringLiteral("Info"));
+        QCOMPARE(calls[4].icon, MsgIcon::Information);
+        QVERIFY2(calls[4].text.contains(exportPath("J")), qPrintable(calls[4].text));
+    }
+
     void secondPrompt_data() {
         QTest::addColumn<QString>("letter");
         QTest::addColumn<QString>("prompt");

@@ -61,6 +61,7 @@ private slots:
     void controls();
     void emptyFill();
     void fullList();
+    void enterSearches();
     void search_data();
     void search();
     void searchFindsNothing_data();
@@ -109,9 +110,25 @@ void TstSearch::fullList() {
     QCOMPARE(f.feld()->itemText(0), "BON_Nr");
     QCOMPARE(f.feld()->itemText(1), "Betrag");
     QCOMPARE(f.feld()->itemText(2), "Bemerkungen");
+    // The list starts at its first field; a field chosen later stays over a refill.
+    QCOMPARE(f.feld()->currentText(), "BON_Nr");
+    PanelHarness::pick(f.feld(), "Bemerkungen");
     // A second fill does not double the field list.
     QVERIFY(f.switchTo());
     QCOMPARE(f.feld()->count(), 3);
+    QCOMPARE(f.feld()->currentText(), "Bemerkungen");
+}
+
+// Enter in the text box searches the chosen field, as the button does.
+void TstSearch::enterSearches() {
+    SearchFixture f;
+    f.sample();
+    QVERIFY(f.switchTo());
+    f.wert()->setText("R-17");
+    QTest::keyClick(f.wert(), Qt::Key_Return);
+    QCOMPARE(f.ids(), QStringList{"3"});
+    QCOMPARE(f.wert()->text(), QString());
+    QVERIFY(f.env.dialogs().verifyDone());
 }
 
 void TstSearch::search_data() {

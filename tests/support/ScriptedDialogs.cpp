@@ -94,5 +94,5 @@ std::optional<QColor> ScriptedDialogs::chooseColor(const QColor& initial) {
 
 bool ScriptedDialogs::openDocument(const QString& pathOrUrl) {
     m_calls.append({QStringLiteral("open"), MsgIcon::NoIcon, {}, pathOrUrl, {}, false});
-    return true;
+    return !m_openingFails;
 }

@@ -33,6 +33,8 @@ public:
     // Messages and opened documents need no answer unless strict mode is on; by default
     // they are simply recorded.
     void setStrictMessages(bool on) { m_strictMessages = on; }
+    // Opening a document fails from now on, as on a desktop without a browser.
+    void setOpeningFails(bool on) { m_openingFails = on; }
 
     const QList<DialogCall>& calls() const { return m_calls; }
     QList<DialogCall> messages() const; // kind "message" only
@@ -63,4 +65,5 @@ private:
     QList<DialogCall> m_calls;
     QString m_unexpected;
     bool m_strictMessages = false;
+    bool m_openingFails = false;
 };
