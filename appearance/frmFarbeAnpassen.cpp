@@ -278,8 +278,6 @@ void frmFarbeAnpassen::buildSamples(QGroupBox* frame) {
     m_grid->setFixedCols(1);
     m_grid->setColWidth(0, 1200);
     m_grid->setColWidth(1, 1200);
-    // Tab leaves the sample grid for the next control instead of walking its cells.
-    m_grid->setTabKeyNavigation(false);
     placeTwips(m_grid, gridLeft, firstTop, gridWidth, 900);
 
     auto* listView = named(new QTreeWidget(frame), "lvwTestListView");

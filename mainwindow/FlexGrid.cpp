@@ -179,6 +179,8 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), m_model(new FlexGridMo
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setWordWrap(false);
+    // Tab goes on to the next control, as in every other control; the arrow keys move within.
+    setTabKeyNavigation(false);
     m_model->resize(2, 2);
     connect(this, &QTableView::clicked, this, [this](const QModelIndex&) { emit rowClicked(); });
 }

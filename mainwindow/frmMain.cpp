@@ -177,12 +177,9 @@ void frmMain::buildPanels() {
     m_settings = settings.get();
     m_panels[5] = std::move(settings);
 
-    // The panels' grids, as a keyboard user needs them: Tab goes on to the next control (the
-    // arrow keys move within the grid), and Enter on a row does what a click on it does.
-    for (FlexGrid* grid : centralWidget()->findChildren<FlexGrid*>()) {
-        grid->setTabKeyNavigation(false);
+    // Enter on a row of a panel's grid does what a click on it does.
+    for (FlexGrid* grid : centralWidget()->findChildren<FlexGrid*>())
         connect(grid, &QAbstractItemView::activated, grid, &FlexGrid::rowClicked);
-    }
 
     for (int i = 0; i < 6; ++i)
         m_image1[size_t(SideBar::firstProtectionIcon + i)] = m_settings->protectionIcon(i);

@@ -1,5 +1,6 @@
 #include "mainwindow/FlexGrid.h"
 
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
@@ -102,6 +103,21 @@ private slots:
         grid.setRows(1);
         QCOMPARE(grid.row(), 0);
         QCOMPARE(clicked.count(), 1);
+    }
+
+    void tabLeavesTheGrid() {
+        // In any window, not only the main window's panels, Tab moves on past a grid.
+        QWidget window;
+        auto* grid = new FlexGrid(&window);
+        auto* next = new QLineEdit(&window);
+        grid->setCols(3);
+        grid->setRows(3);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        grid->setFocus();
+        grid->setRow(1);
+        QTest::keyClick(grid, Qt::Key_Tab);
+        QVERIFY(next->hasFocus());
     }
 
     void redrawOffBatchesUpdates() {

@@ -7,7 +7,6 @@
 #include "mainwindow/FlexGrid.h"
 #include "mainwindow/ImageButton.h"
 #include "mainwindow/UiUnits.h"
-#include "yearend/PictureKeys.h"
 #include "yearend/Reminders.h"
 
 #include <QComboBox>
@@ -87,8 +86,6 @@ frmErinnerungen::frmErinnerungen(QWidget* parent) : QDialog(parent) {
     m_image2 = new ImageButton(QStringLiteral("verwerfen"), QStringLiteral("Abbrechen"), this);
     m_image2->setObjectName(QStringLiteral("Image2"));
     placeTwips(m_image2, 6360, 1740, 480, 480);
-    for (ImageButton* picture : {m_image1, m_image2})
-        pressableByKeyboard(picture);
     connect(m_image1, &ImageButton::clicked, this, &frmErinnerungen::Image1Click);
     connect(m_image2, &ImageButton::clicked, this, &frmErinnerungen::Image2Click);
     connect(m_image1, &ImageButton::hovered, this, [this] {

@@ -6,7 +6,6 @@
 #include "core/clsDatabase.h"
 #include "mainwindow/ImageButton.h"
 #include "mainwindow/UiUnits.h"
-#include "yearend/PictureKeys.h"
 #include "yearend/YearChange.h"
 
 #include <QGroupBox>
@@ -76,8 +75,6 @@ frmNewYear::frmNewYear(QWidget* parent) : QDialog(parent) {
     m_image2->setObjectName(QStringLiteral("Image2"));
     m_image2->setAccessibleName(QStringLiteral("Liste leeren"));
     placeTwips(m_image2, 5940, 1740, 480, 480);
-    for (ImageButton* picture : {m_image1, m_image2})
-        pressableByKeyboard(picture);
     connect(m_image1, &ImageButton::clicked, this, &frmNewYear::Image1Click);
     connect(m_image2, &ImageButton::clicked, this, &frmNewYear::Image2Click);
     connect(m_image1, &ImageButton::hovered, this, [this] {
