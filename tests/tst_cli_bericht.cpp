@@ -1,9 +1,9 @@
 // belvix-cli bericht: the reports as the printer would get them, listed or as a PDF file.
 #include "support/BookingRow.h"
+#include "support/CliRun.h"
 #include "support/TestEnv.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,20 +17,9 @@ struct Run {
 };
 
 Run run(TestEnv& env, const QStringList& args) {
-    QProcess p;
-    p.setProgram(QStringLiteral(BELVIX_CLI_PATH));
-    p.setArguments(QStringList{"--db", env.dataFile(), "--heute", "11.12.2026", "bericht"} + args);
-    p.start();
-    Run r;
-    if (!p.waitForFinished(60000))
-        return r;
-    r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    QString out = QString::fromUtf8(p.readAllStandardOutput());
-    if (out.endsWith('\n'))
-        out.chop(1);
-    r.out = out.isEmpty() ? QStringList() : out.split('\n');
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
+    const CliRun r =
+        runCli(QStringList{"--db", env.dataFile(), "--heute", "11.12.2026", "bericht"} + args);
+    return {r.status, r.lines(), r.err};
 }
 
 void fixture(TestEnv& env) {

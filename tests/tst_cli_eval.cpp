@@ -1,9 +1,9 @@
 #include "core/DataFolder.h"
 #include "support/BookingRow.h"
+#include "support/CliRun.h"
 #include "support/TestEnv.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -32,20 +32,8 @@ class CliEvalTest : public QObject {
     QTemporaryDir m_home;
 
     Run run(TestEnv& env, const QStringList& args) {
-        QProcess p;
-        p.setProgram(QStringLiteral(BELVIX_CLI_PATH));
-        p.setArguments(QStringList{QStringLiteral("--db"), env.dataFile()} + args);
-        p.start();
-        Run r;
-        if (!p.waitForFinished(30000))
-            return r;
-        r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-        QString out = QString::fromUtf8(p.readAllStandardOutput());
-        if (out.endsWith(QLatin1Char('\n')))
-            out.chop(1);
-        r.out = out.isEmpty() ? QStringList() : out.split(QLatin1Char('\n'));
-        r.err = QString::fromUtf8(p.readAllStandardError());
-        return r;
+        const CliRun r = runCli(QStringList{QStringLiteral("--db"), env.dataFile()} + args);
+        return {r.status, r.lines(), r.err};
     }
 
     // Income 119,00 and expense 357,00 today, both at 19 %.

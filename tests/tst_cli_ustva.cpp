@@ -1,9 +1,9 @@
 // belvix-cli ustva: the form's figures of a period, one field per line, on the same
 // computation as the VAT return panel's dialog.
 #include "support/BookingRow.h"
+#include "support/CliRun.h"
 #include "support/TestEnv.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -16,22 +16,10 @@ struct Run {
 };
 
 Run run(TestEnv& env, const QStringList& args) {
-    QProcess p;
-    p.setProgram(QStringLiteral(BELVIX_CLI_PATH));
-    p.setArguments(QStringList{QStringLiteral("--db"), env.dataFile(), QStringLiteral("--heute"),
-                               QStringLiteral("11.12.2026")} +
-                   args);
-    p.start();
-    Run r;
-    if (!p.waitForFinished(30000))
-        return r;
-    r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    QString out = QString::fromUtf8(p.readAllStandardOutput());
-    if (out.endsWith(QLatin1Char('\n')))
-        out.chop(1);
-    r.out = out.isEmpty() ? QStringList() : out.split(QLatin1Char('\n'));
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
+    const CliRun r = runCli(QStringList{QStringLiteral("--db"), env.dataFile(),
+                                        QStringLiteral("--heute"), QStringLiteral("11.12.2026")} +
+                            args);
+    return {r.status, r.lines(), r.err};
 }
 
 void insert(TestEnv& env, const char* date, const char* amount, const char* rate, bool income) {

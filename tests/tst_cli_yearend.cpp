@@ -2,11 +2,11 @@
 // test, on a fixed day (--heute).
 #include "core/DataFolder.h"
 #include "support/BookingRow.h"
+#include "support/CliRun.h"
 #include "support/TestEnv.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -19,17 +19,10 @@ struct Run {
 };
 
 Run cli(TestEnv& env, const QString& today, const QStringList& args) {
-    QProcess p;
-    p.start(QStringLiteral(BELVIX_CLI_PATH),
-            QStringList{QStringLiteral("--db"), env.dataFile(), QStringLiteral("--heute"), today} +
-                args);
-    Run r;
-    if (!p.waitForFinished(60000))
-        return r;
-    r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
+    const CliRun r = runCli(
+        QStringList{QStringLiteral("--db"), env.dataFile(), QStringLiteral("--heute"), today} +
+        args);
+    return {r.status, r.out, r.err};
 }
 
 void fixture(TestEnv& env) {

@@ -8,6 +8,7 @@
 #include "mainwindow/HelpMenu.h"
 #include "mainwindow/ImageButton.h"
 #include "mainwindow/frmMain.h"
+#include "support/MainWindowProbe.h"
 #include "support/TestEnv.h"
 
 #include <QAbstractButton>
@@ -29,29 +30,6 @@
 namespace {
 
 const QString options = QStringLiteral("Options");
-
-template <class T> T* child(QWidget* parent, const QString& name) {
-    T* found = parent->findChild<T*>(name);
-    if (!found)
-        qWarning("no child %s", qPrintable(name));
-    return found;
-}
-
-ImageButton* image(frmMain& w, int i) {
-    return child<ImageButton>(&w, QStringLiteral("Image1(%1)").arg(i));
-}
-
-QGroupBox* frame2(frmMain& w, int i) {
-    return child<QGroupBox>(&w, QStringLiteral("Frame2(%1)").arg(i));
-}
-
-int shownPanel(frmMain& w) {
-    int shown = -1;
-    for (int i = 0; i < frmMain::panelCount; ++i)
-        if (!frame2(w, i)->isHidden())
-            shown = shown == -1 ? i : -2;
-    return shown;
-}
 
 bool isTabStop(const QWidget* w) {
     return (w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled() &&

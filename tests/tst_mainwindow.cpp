@@ -4,6 +4,7 @@
 #include "mainwindow/ImageButton.h"
 #include "mainwindow/PanelPassword.h"
 #include "mainwindow/frmMain.h"
+#include "support/MainWindowProbe.h"
 #include "support/TestEnv.h"
 
 #include <QAction>
@@ -23,30 +24,6 @@
 namespace {
 
 const QString options = QStringLiteral("Options");
-
-template <class T> T* child(QWidget* parent, const QString& name) {
-    T* found = parent->findChild<T*>(name);
-    if (!found)
-        qWarning("no child %s", qPrintable(name));
-    return found;
-}
-
-ImageButton* image(frmMain& w, int i) {
-    return child<ImageButton>(&w, QStringLiteral("Image1(%1)").arg(i));
-}
-
-QGroupBox* frame2(frmMain& w, int i) {
-    return child<QGroupBox>(&w, QStringLiteral("Frame2(%1)").arg(i));
-}
-
-// Which panel is shown; -1 for none, -2 when more than one.
-int shownPanel(frmMain& w) {
-    int shown = -1;
-    for (int i = 0; i < frmMain::panelCount; ++i)
-        if (!frame2(w, i)->isHidden())
-            shown = shown == -1 ? i : -2;
-    return shown;
-}
 
 void moveMouse(QWidget* target, const QPoint& pos) {
     QMouseEvent move(QEvent::MouseMove, QPointF(pos), QPointF(target->mapToGlobal(pos)),
