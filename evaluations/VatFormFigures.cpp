@@ -1,6 +1,5 @@
 #include "evaluations/VatFormFigures.h"
 
-#include "core/QueryCursor.h"
 #include "core/clsDatabase.h"
 
 namespace VatFormFigures {
@@ -28,27 +27,6 @@ Money percentOf(Money wholeEurosAmount, int percent) {
     return Money::fromRaw(wholeEurosAmount.raw() / 100 * percent);
 }
 
-// Steps once through the rows of one of the VAT return's statements, handing each row's gross
-// amount and rate on; false when the statement could not be run or a row holds no number.
-template <class Visit> bool forEachRow(clsDatabase& db, const QString& sql, Visit visit) {
-    auto rows = db.cursor(sql);
-    if (!rows)
-        return false;
-    bool ok = true;
-    const int amountColumn = rows->columnIndex(QStringLiteral("Betrag"));
-    const int rateColumn = rows->columnIndex(QStringLiteral("MWST_Satz"));
-    while (rows->next()) {
-        const auto gross = Money::fromUtf8(rows->bytes(amountColumn));
-        const auto rate = Money::fromUtf8(rows->bytes(rateColumn));
-        if (!gross || !rate) {
-            ok = false;
-            continue;
-        }
-        visit(*gross, *rate);
-    }
-    return ok && !rows->failed();
-}
-
 } // namespace
 
 std::optional<VatReturn::Statements> statements(const QString& period, int currentYear) {
@@ -74,23 +52,26 @@ Figures compute(clsDatabase& db, const VatReturn::Statements& statements) {
     Money netOther;
     Money taxOther;
     Money collected;
-    const bool incomeRead = forEachRow(db, statements.collected, [&](Money gross, Money rate) {
-        const Money share = MwstAnteil(gross, rate);
-        collected += share;
-        if (rate == nineteen) {
-            net19 += gross - share;
-        } else if (rate == seven) {
-            net7 += gross - share;
-        } else if (rate > Money()) {
-            netOther += gross - share;
-            taxOther += share;
-        }
-        // A rate of 0 or below carries no tax of the form; should the VAT return count
-        // such a booking (it tests the rate as text), its share shows in the difference.
-    });
+    const bool incomeRead =
+        VatReturn::forEachAmountAndRate(db, statements.collected, [&](Money gross, Money rate) {
+            const Money share = MwstAnteil(gross, rate);
+            collected += share;
+            if (rate == nineteen) {
+                net19 += gross - share;
+            } else if (rate == seven) {
+                net7 += gross - share;
+            } else if (rate > Money()) {
+                netOther += gross - share;
+                taxOther += share;
+            }
+            // A rate of 0 or below carries no tax of the form; should the VAT return count
+            // such a booking (it tests the rate as text), its share shows in the difference.
+        }).ok;
     Money paid;
-    const bool expensesRead = forEachRow(
-        db, statements.paid, [&](Money gross, Money rate) { paid += MwstAnteil(gross, rate); });
+    const bool expensesRead =
+        VatReturn::forEachAmountAndRate(db, statements.paid, [&](Money gross, Money rate) {
+            paid += MwstAnteil(gross, rate);
+        }).ok;
     if (!incomeRead || !expensesRead) {
         f.failed = true;
         return f;

@@ -23,26 +23,12 @@ QString paidFromCollected(const QString& collected) {
 // Adds up the VAT shares of a statement's rows, reading each row once; no value when the
 // statement has no row.
 std::optional<Money> sumShares(clsDatabase& db, const QString& sql, bool& failed) {
-    auto rows = db.cursor(sql);
-    if (!rows) {
-        failed = true;
-        return std::nullopt;
-    }
     Money total;
-    const int amountColumn = rows->columnIndex(QStringLiteral("Betrag"));
-    const int rateColumn = rows->columnIndex(QStringLiteral("MWST_Satz"));
-    while (rows->next()) {
-        const auto gross = Money::fromUtf8(rows->bytes(amountColumn));
-        const auto rate = Money::fromUtf8(rows->bytes(rateColumn));
-        if (!gross || !rate) {
-            failed = true;
-            continue;
-        }
-        total += MwstAnteil(*gross, *rate);
-    }
-    if (rows->failed())
+    const RowWalk walk = forEachAmountAndRate(
+        db, sql, [&total](Money gross, Money rate) { total += MwstAnteil(gross, rate); });
+    if (!walk.ok)
         failed = true;
-    if (rows->rowsRead() < 1)
+    if (walk.rows < 1)
         return std::nullopt;
     // A sum beyond the range of Money is no figure to report (nor to build a sentence on).
     if (total.isOverflow())
@@ -51,6 +37,31 @@ std::optional<Money> sumShares(clsDatabase& db, const QString& sql, bool& failed
 }
 
 } // namespace
+
+RowWalk forEachAmountAndRate(clsDatabase& db, const QString& sql,
+                             const std::function<void(Money gross, Money rate)>& visit) {
+    RowWalk walk;
+    auto rows = db.cursor(sql);
+    if (!rows) {
+        walk.ok = false;
+        return walk;
+    }
+    const int amountColumn = rows->columnIndex(QStringLiteral("Betrag"));
+    const int rateColumn = rows->columnIndex(QStringLiteral("MWST_Satz"));
+    while (rows->next()) {
+        const auto gross = Money::fromUtf8(rows->bytes(amountColumn));
+        const auto rate = Money::fromUtf8(rows->bytes(rateColumn));
+        if (!gross || !rate) {
+            walk.ok = false;
+            continue;
+        }
+        visit(*gross, *rate);
+    }
+    walk.rows = rows->rowsRead();
+    if (rows->failed())
+        walk.ok = false;
+    return walk;
+}
 
 QStringList periodEntries() {
     return IncomeExpense::periodEntries();

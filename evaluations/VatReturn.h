@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 class clsDatabase;
@@ -44,6 +45,16 @@ struct Result {
 };
 
 Result compute(clsDatabase& db, const Statements& statements);
+
+// Steps once through the rows of one of the statements above, handing each row's gross amount
+// and rate to `visit`. `ok` is false when the statement could not be run or a row held no
+// number (that row is skipped); `rows` counts the rows read.
+struct RowWalk {
+    bool ok = true;
+    qint64 rows = 0;
+};
+RowWalk forEachAmountAndRate(clsDatabase& db, const QString& sql,
+                             const std::function<void(Money gross, Money rate)>& visit);
 
 // The sentence for the text of txtUSTD.
 QString infoSentence(const QString& differenceText);
