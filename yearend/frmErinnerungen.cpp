@@ -6,6 +6,7 @@
 #include "core/clsDatabase.h"
 #include "mainwindow/FlexGrid.h"
 #include "mainwindow/ImageButton.h"
+#include "mainwindow/PanelWidgets.h"
 #include "mainwindow/UiUnits.h"
 #include "yearend/Reminders.h"
 
@@ -18,17 +19,13 @@
 
 using UiUnits::placeTwips;
 
+using PanelWidgets::label;
+
 namespace {
 
 constexpr int widthTwips = 7200;
 constexpr int heightTwips = 6480;
 constexpr int textMaxLength = 250;
-
-QLabel* label(QWidget* parent, const char* name, const QString& text) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
 
 void info(const QString& text) {
     dialogs().message(MsgIcon::Information, QStringLiteral("Info"), text);

@@ -5,6 +5,7 @@
 #include "core/Dialogs.h"
 #include "core/clsDatabase.h"
 #include "mainwindow/ImageButton.h"
+#include "mainwindow/PanelWidgets.h"
 #include "mainwindow/UiUnits.h"
 #include "yearend/YearChange.h"
 
@@ -21,9 +22,9 @@ namespace {
 constexpr int widthTwips = 7200;
 constexpr int heightTwips = 6600;
 
+// Every label of the dialog wraps its text within its place.
 QLabel* label(QWidget* parent, const char* name, const QString& text) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
+    QLabel* l = PanelWidgets::label(parent, QString::fromLatin1(name), text);
     l->setWordWrap(true);
     return l;
 }
