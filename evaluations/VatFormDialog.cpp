@@ -140,7 +140,7 @@ void VatFormDialog::showForPeriod(const QString& period, QWidget* parent) {
     clsDatabase db;
     const VatFormFigures::Figures figures = VatFormFigures::compute(db, *statements);
     if (figures.failed) {
-        dialogs().message(MsgIcon::Exclamation, QStringLiteral("Error"),
+        dialogs().message(MsgIcon::Exclamation, QStringLiteral("Fehler"),
                           QStringLiteral("Die Kennzahlen konnten nicht berechnet werden."));
         return;
     }
