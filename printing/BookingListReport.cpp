@@ -1,6 +1,5 @@
 #include "printing/BookingListReport.h"
 
-#include "core/Recordset.h"
 #include "printing/PrintSurface.h"
 #include "printing/ReportFormat.h"
 
@@ -11,7 +10,7 @@ QList<ListReport::Column> BookingListReport::columns() const {
             {QStringLiteral("E/A: "), 0}};
 }
 
-void BookingListReport::printRow(const Recordset& row) {
+void BookingListReport::printRow(const ReportRow& row) {
     cell(row.text(QStringLiteral("DDatum")), 20);
     cell(row.text(QStringLiteral("Bemerkungen")), 80);
     cell(ReportFormat::amountCell(row.text(QStringLiteral("Betrag"))), 20);

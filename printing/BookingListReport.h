@@ -11,5 +11,5 @@ public:
 protected:
     int titleSize() const override { return 12; }
     QList<Column> columns() const override;
-    void printRow(const Recordset& row) override;
+    void printRow(const ReportRow& row) override;
 };

@@ -1,7 +1,7 @@
 #include "printing/ListReport.h"
 
 #include "core/Dialogs.h"
-#include "core/Recordset.h"
+#include "core/QueryCursor.h"
 #include "printing/PrintSurface.h"
 #include "printing/ReportFormat.h"
 
@@ -46,7 +46,16 @@ bool ListReport::DruckeÜberschrift(const QString& Text) {
     }
 }
 
+QString ReportRow::text(const QString& column) const {
+    auto at = m_columns.constFind(column);
+    if (at == m_columns.cend())
+        at = m_columns.insert(column, m_rows.columnIndex(column));
+    return m_rows.text(*at);
+}
+
 bool ListReport::DruckeListe(const QString& Text, const QString& DV) {
+    // The query runs before anything is drawn, so that its failure is said first.
+    const std::unique_ptr<QueryCursor> rows = openRows();
     chooseSurface(DV);
     const bool onPaper = DV == QLatin1String("0");
     try {
@@ -56,14 +65,15 @@ bool ListReport::DruckeListe(const QString& Text, const QString& DV) {
         if (!DruckeÜberschrift(Text))
             dialogs().message(MsgIcon::Exclamation, QStringLiteral("Error"),
                               QStringLiteral("Fehler beim Drucken der Überschrift."));
-        if (!m_rs)
+        if (!rows)
             throw Failure{QStringLiteral("Die Abfrage hat keine Daten geliefert.")};
         // Any number of rows: the rows are walked, not counted into a small number.
-        for (m_rs->MoveFirst(); !m_rs->Eof(); m_rs->MoveNext()) {
-            addToSums(*m_rs);
+        const ReportRow row(*rows);
+        while (rows->next()) {
+            addToSums(row);
             PosY += 7;
             moveTo(PosX, PosY);
-            printRow(*m_rs);
+            printRow(row);
             surface().setForeColor(black);
             if (PosY > kLastRowTop && onPaper) {
                 must(surface().newPage());
@@ -73,6 +83,9 @@ bool ListReport::DruckeListe(const QString& Text, const QString& DV) {
             }
             PosX = 15;
         }
+        // A read that broke off half way is no complete list (the data store has said why).
+        if (rows->failed())
+            throw Failure{QStringLiteral("Die Abfrage konnte nicht zu Ende gelesen werden.")};
         PosY += 10;
         printTotals();
         moveTo(50, PosY);

@@ -1,6 +1,7 @@
 #include "printing/PrintReport.h"
 
 #include "core/Clock.h"
+#include "core/QueryCursor.h"
 #include "core/clsDatabase.h"
 #include "printing/PrintSurface.h"
 #include "printing/PrintTarget.h"
@@ -17,6 +18,10 @@ void PrintReport::chooseSurface(const QString& DV) {
 void PrintReport::fetch(const QString& sql) {
     m_sql = sql;
     m_rs = m_db->GetDB(QStringLiteral("A"), m_sql);
+}
+
+std::unique_ptr<QueryCursor> PrintReport::openRows() {
+    return m_db->cursor(m_sql);
 }
 
 void PrintReport::moveTo(int xMm, int yMm) {

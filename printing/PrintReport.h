@@ -7,6 +7,7 @@
 class clsDatabase;
 class PrintSurface;
 class PrintTarget;
+class QueryCursor;
 class Recordset;
 
 // What the four reports share: their data-access object (created with the report, gone with
@@ -27,6 +28,9 @@ protected:
     void chooseSurface(const QString& DV);
     // Runs a query; without rows when it failed (the data store has said why).
     void fetch(const QString& sql);
+    // Runs `m_sql` for reading its rows front to back, none held; none when it failed (the
+    // data store has said why). The cursor ends with the next data access of this report.
+    std::unique_ptr<QueryCursor> openRows();
     PrintSurface& surface() { return *m_surface; }
     void moveTo(int xMm, int yMm);
     // Prints at the current position; false when the surface refused.

@@ -36,6 +36,6 @@ bool clsPrintAB::PrintAB(const QString& Quartal, const QString& DV) {
     } else {
         return false;
     }
-    fetch(sql);
+    setQuery(sql);
     return DruckeListe(title, DV);
 }

@@ -1,7 +1,6 @@
 #include "printing/clsPrintAK.h"
 
 #include "core/Money.h"
-#include "core/Recordset.h"
 #include "printing/PrintSurface.h"
 #include "printing/ReportFormat.h"
 
@@ -9,7 +8,7 @@ bool clsPrintAK::PrintAK(const QString& Quartal, const QString& DV) {
     static const QStringList codes{"1", "2", "3", "4", "5", "6"};
     if (!codes.contains(Quartal))
         return false;
-    fetch(QStringLiteral("SELECT * FROM tbKonten ORDER BY KontoNr"));
+    setQuery(QStringLiteral("SELECT * FROM tbKonten ORDER BY KontoNr"));
     return DruckeListe(QStringLiteral("Alle Buchungskonten von: ") + currentYear(), DV);
 }
 
@@ -20,7 +19,7 @@ QList<ListReport::Column> clsPrintAK::columns() const {
             {QStringLiteral("Stand: "), 0}};
 }
 
-void clsPrintAK::printRow(const Recordset& row) {
+void clsPrintAK::printRow(const ReportRow& row) {
     cell(row.text(QStringLiteral("KontoNr")), 20);
     cell(row.text(QStringLiteral("Bezeichnung")), 80);
     cell(ReportFormat::amountCell(row.text(QStringLiteral("Anfangsbestand"))), 40);

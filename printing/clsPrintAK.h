@@ -15,5 +15,5 @@ protected:
     QString className() const override { return QStringLiteral("clsPrintAK"); }
     int titleSize() const override { return 10; }
     QList<Column> columns() const override;
-    void printRow(const Recordset& row) override;
+    void printRow(const ReportRow& row) override;
 };

@@ -1,7 +1,5 @@
 #include "printing/clsPrintEA.h"
 
-#include "core/Recordset.h"
-
 namespace {
 
 const QString kBusiness =
@@ -35,11 +33,11 @@ bool clsPrintEA::PrintEA(const QString& Quartal, const QString& DV) {
     } else {
         return false;
     }
-    fetch(sql);
+    setQuery(sql);
     return DruckeListe(title, DV);
 }
 
-void clsPrintEA::addToSums(const Recordset& row) {
+void clsPrintEA::addToSums(const ReportRow& row) {
     const bool income = row.text(QStringLiteral("Eingang")) == QLatin1String("1");
     const bool expense = row.text(QStringLiteral("Ausgang")) == QLatin1String("1");
     if (!income && !expense)

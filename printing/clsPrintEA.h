@@ -15,7 +15,7 @@ public:
 
 protected:
     QString className() const override { return QStringLiteral("clsPrintEA"); }
-    void addToSums(const Recordset& row) override;
+    void addToSums(const ReportRow& row) override;
     void printTotals() override;
 
 private:
